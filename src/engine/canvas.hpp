@@ -1,0 +1,54 @@
+#pragma once
+
+#include "geometry.hpp"
+
+#include <string>
+
+namespace vesk::engine {
+
+enum class TextAlign
+{
+    Left,
+    Center,
+    Right
+};
+
+struct TextStyle
+{
+    double fontSize = 16;
+    Color color{1, 1, 1, 1};
+    TextAlign align = TextAlign::Left;
+    double wrapWidth = 0; // 0: one line, as wide as it needs
+};
+
+// A part of an image file, in the points of the picture's plain size (a sprite sheet's frame).
+struct ImageRegion
+{
+    Rect source;       // in sheet points
+    Point sheetSize{}; // the whole sheet in points
+};
+
+// What the engine needs of a device to draw a frame. Coordinates are content points; the
+// transform maps an object's local space to content space.
+class Canvas
+{
+  public:
+    virtual ~Canvas() = default;
+    virtual void drawImage(const std::string& path, const Affine& transform, Rect local, double alpha,
+                           const ImageRegion* region = nullptr) = 0;
+    virtual void fillRect(const Affine& transform, Rect local, Color color, double alpha) = 0;
+    virtual void fillCircle(const Affine& transform, Point centre, double radius, Color color,
+                            double alpha) = 0;
+    virtual void drawText(const Affine& transform, Rect local, const TextStyle& style,
+                          const std::string& text, double alpha) = 0;
+};
+
+// Text metrics for layout; the platform lays text out the same way when it draws.
+class TextMeasurer
+{
+  public:
+    virtual ~TextMeasurer() = default;
+    virtual Point measure(const TextStyle& style, const std::string& text) = 0;
+};
+
+} // namespace vesk::engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "canvas.hpp"
+#include "geometry.hpp"
+#include "lifetime.hpp"
+#include "stage.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vesk::engine {
+
+// A laid-out page as the device renders it. The platform implements it; the engine places,
+// scrolls and routes touches.
+class WebContent
+{
+  public:
+    virtual ~WebContent() = default;
+    // Starts loading an address (http, https) or a resource page (a path relative to the
+    // resources), off the game's thread.
+    virtual void load(const std::string& address, bool resource) = 0;
+    // Picks up a finished load; true when the page changed.
+    virtual bool poll() = 0;
+    virtual void layout(double width) = 0;
+    virtual double contentHeight() const = 0;
+    virtual void draw(Canvas& canvas, Rect frame, double scrollY) = 0;
+    // The absolute address of the link at a point of the page, or empty.
+    virtual std::string linkAt(Point pagePoint) const = 0;
+    virtual bool failed() const = 0;
+};
+
+class WebContentFactory
+{
+  public:
+    virtual ~WebContentFactory() = default;
+    virtual std::unique_ptr<WebContent> make() = 0;
+};
+
+struct UrlRequest
+{
+    std::string url;
+};
+
+// A page on screen, drawn above the whole stage.
+class WebView
+{
+  public:
+    WebView(std::unique_ptr<WebContent> content, Rect frame) : content_(std::move(content)), frame_(frame) {}
+    void request(const std::string& address, bool resource = false);
+    void setFrame(Rect r) { frame_ = r; }
+    Rect frame() const { return frame_; }
+    // Return true to take the link; otherwise the view follows it itself.
+    void onUrlRequest(std::function<bool(const UrlRequest&)> handler, Guard owner = {})
+    {
+        urlHandler_ = std::move(handler);
+        urlOwner_ = owner;
+    }
+    // Whether nothing is shown when the page fails (advertisements).
+    void setQuietFailure(bool quiet) { quietFailure_ = quiet; }
+    const std::string& address() const { return address_; }
+    void removeSelf() { removed_ = true; }
+    bool removed() const { return removed_; }
+
+  private:
+    friend class WebViews;
+    std::unique_ptr<WebContent> content_;
+    Rect frame_;
+    std::string address_;
+    std::function<bool(const UrlRequest&)> urlHandler_;
+    Guard urlOwner_;
+    bool quietFailure_ = false;
+    bool removed_ = false;
+    double scrollY_ = 0;
+    struct Drag
+    {
+        int id = -1;
+        Point start;
+        double scrollStart = 0;
+        bool moved = false;
+    } drag_;
+};
+
+class WebViews
+{
+  public:
+    explicit WebViews(WebContentFactory* factory) : factory_(factory) {}
+    std::shared_ptr<WebView> create(Rect frame);
+    // True when a web view took the touch.
+    bool handleTouch(const TouchInput& input);
+    void advance();
+    void draw(Canvas& canvas, Point contentSize);
+    std::size_t size() const { return views_.size(); }
+    bool changed() const { return changed_; }
+
+  private:
+    WebContentFactory* factory_;
+    std::vector<std::shared_ptr<WebView>> views_;
+    bool changed_ = false;
+};
+
+} // namespace vesk::engine

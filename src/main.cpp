@@ -1,0 +1,6 @@
+#include "game/game.hpp"
+
+int main()
+{
+    return 0;
+}

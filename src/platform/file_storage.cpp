@@ -1,0 +1,178 @@
+#include "file_storage.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace vesk::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> readWhole(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool fail(std::string* error, const std::string& what)
+{
+    if (error)
+        *error = what + ": " + std::strerror(errno);
+    return false;
+}
+
+} // namespace
+
+FileStorage::FileStorage(fs::path resources, fs::path documents)
+    : resources_(std::move(resources)), documents_(std::move(documents))
+{
+    std::error_code ec;
+    fs::create_directories(documents_, ec);
+}
+
+fs::path FileStorage::inside(const fs::path& root, const std::string& name)
+{
+    const fs::path relative = fs::path(name).lexically_normal();
+    if (name.empty() || relative.is_absolute() || *relative.begin() == "..")
+        return {};
+    return root / relative;
+}
+
+std::optional<std::string> FileStorage::readResource(const std::string& path) const
+{
+    const fs::path p = inside(resources_, path);
+    return p.empty() ? std::nullopt : readWhole(p);
+}
+
+bool FileStorage::resourceExists(const std::string& path) const
+{
+    const fs::path p = inside(resources_, path);
+    std::error_code ec;
+    return !p.empty() && fs::is_regular_file(p, ec);
+}
+
+std::string FileStorage::resourcePath(const std::string& path) const
+{
+    const fs::path p = inside(resources_, path);
+    return p.empty() ? std::string() : p.string();
+}
+
+std::optional<std::string> FileStorage::readDocument(const std::string& name) const
+{
+    const fs::path p = inside(documents_, name);
+    return p.empty() ? std::nullopt : readWhole(p);
+}
+
+bool FileStorage::documentExists(const std::string& name) const
+{
+    const fs::path p = inside(documents_, name);
+    std::error_code ec;
+    return !p.empty() && fs::is_regular_file(p, ec);
+}
+
+bool FileStorage::writeDocument(const std::string& name, const std::string& contents, std::string* error)
+{
+    const fs::path target = inside(documents_, name);
+    if (target.empty()) {
+        errno = EINVAL;
+        return fail(error, "bad file name " + name);
+    }
+    // Write beside the target, make it durable, then swap it in: an interruption at any
+    // moment leaves either the old file or the new one.
+    const fs::path temporary = target.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return fail(error, "cannot create " + temporary.string());
+    std::size_t written = 0;
+    while (written < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int saved = errno;
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            errno = saved;
+            return fail(error, "cannot write " + temporary.string());
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        errno = saved;
+        return fail(error, "cannot sync " + temporary.string());
+    }
+    if (::close(fd) != 0) {
+        ::unlink(temporary.c_str());
+        return fail(error, "cannot close " + temporary.string());
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int saved = errno;
+        ::unlink(temporary.c_str());
+        errno = saved;
+        return fail(error, "cannot replace " + target.string());
+    }
+    // The rename itself is durable only once the folder is synced.
+    if (const int dir = ::open(documents_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool FileStorage::copyDocument(const std::string& from, const std::string& to, std::string* error)
+{
+    const auto contents = readDocument(from);
+    if (!contents) {
+        errno = ENOENT;
+        return fail(error, "cannot read " + from);
+    }
+    return writeDocument(to, *contents, error);
+}
+
+fs::path findResources(const fs::path& executable)
+{
+    std::error_code ec;
+    const fs::path here = fs::weakly_canonical(executable, ec).parent_path();
+#ifdef VESK_SOURCE_ASSETS
+    if (fs::is_directory(VESK_SOURCE_ASSETS, ec) && fs::exists(here / "CMakeCache.txt", ec))
+        return VESK_SOURCE_ASSETS;
+#endif
+    // Installed: <prefix>/bin/vesk beside <prefix>/share/vesk.
+    const fs::path installed = here.parent_path() / "share" / "vesk";
+    if (fs::is_directory(installed, ec))
+        return installed;
+#ifdef VESK_INSTALLED_ASSETS
+    if (fs::is_directory(VESK_INSTALLED_ASSETS, ec))
+        return VESK_INSTALLED_ASSETS;
+#endif
+#ifdef VESK_SOURCE_ASSETS
+    return VESK_SOURCE_ASSETS;
+#else
+    return here / "assets";
+#endif
+}
+
+fs::path defaultDocuments()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return fs::path(data) / "vesk";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / "vesk";
+    return fs::current_path() / "vesk-documents";
+}
+
+} // namespace vesk::platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/services.hpp"
+
+#include <filesystem>
+
+namespace vesk::platform {
+
+// Resources from a read-only folder, documents in a writable one.
+class FileStorage : public engine::Storage
+{
+  public:
+    FileStorage(std::filesystem::path resources, std::filesystem::path documents);
+
+    std::optional<std::string> readResource(const std::string& path) const override;
+    bool resourceExists(const std::string& path) const override;
+    std::string resourcePath(const std::string& path) const override;
+    std::optional<std::string> readDocument(const std::string& name) const override;
+    bool documentExists(const std::string& name) const override;
+    bool writeDocument(const std::string& name, const std::string& contents, std::string* error) override;
+    bool copyDocument(const std::string& from, const std::string& to, std::string* error) override;
+
+    const std::filesystem::path& resources() const { return resources_; }
+    const std::filesystem::path& documents() const { return documents_; }
+
+  private:
+    // A relative path inside the folder, or empty when the name would leave it.
+    static std::filesystem::path inside(const std::filesystem::path& root, const std::string& name);
+    std::filesystem::path resources_;
+    std::filesystem::path documents_;
+};
+
+// Where the assets are: beside the executable's build tree, or where the install put them.
+std::filesystem::path findResources(const std::filesystem::path& executable);
+// The per-user folder for saves.
+std::filesystem::path defaultDocuments();
+
+} // namespace vesk::platform
