@@ -78,7 +78,7 @@ def finish_oneshot(x, level, length):
     pk = a.max()
     on = np.nonzero(a > pk * lib.db(-50))[0]
     first = max(0, on[0] - int(0.0005 * lib.SR))
-    last = np.nonzero(a > pk * lib.db(-60))[0][-1]
+    last = np.nonzero(a > pk * lib.db(-45))[0][-1]
     x = x[first:last + 1]
     x = lib.fade(x, 0.0005, min(0.03, len(x) / lib.SR / 4)) if x.ndim == 1 else \
         np.stack([lib.fade(x[:, c], 0.0005, min(0.03, len(x) / lib.SR / 4))
@@ -118,7 +118,7 @@ def bake_one(name):
         with tempfile.TemporaryDirectory() as td:
             tmp = os.path.join(td, "a.wav")
             wavfile.write(tmp, m.RATE, to_int16(x))
-            subprocess.run(["lame", "--quiet", "-b", "160", "-q", "2", "--noreplaygain",
+            subprocess.run(["lame", "--quiet", "-b", "128", "-q", "2", "--noreplaygain",
                             tmp, path], check=True)
     else:
         wavfile.write(path, m.RATE, to_int16(x))

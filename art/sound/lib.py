@@ -530,7 +530,7 @@ def latch(rng, f0=2200, mat="brass", hard=0.9, n=2):
 def scrape(rng, d, lo=800, hi=6000, mat="metal", f0=1800, rough=0.8, env=None):
     """Metal dragged on metal (a key in its wards): rough friction through
     the ring of a small part."""
-    e = ramp(d, [(0, 0.3), (d * 0.3, 1), (d, 0.6)]) if env is None else env
+    e = ramp(d, [(0, 0.7), (d * 0.3, 1), (d, 0.6)]) if env is None else env
     x = friction(rng, d, lo, hi, e, rough, 120)
     fr, amp, tau = body(rng, mat, f0, q=80)
     x = x + 0.5 * norm(conv(x, modes(fr, amp, tau, 0.05, rng)))[: len(x)]
@@ -539,7 +539,7 @@ def scrape(rng, d, lo=800, hi=6000, mat="metal", f0=1800, rough=0.8, env=None):
 
 def slide(rng, d, lo=150, hi=2500, f0=180, mat="wood", rough=0.6, env=None):
     """Wood sliding on wood: friction noise coloured by the carcass."""
-    e = ramp(d, [(0, 0), (0.04, 1), (d - 0.05, 0.8), (d, 0)]) if env is None else env
+    e = ramp(d, [(0, 0.6), (0.01, 1), (d - 0.05, 0.8), (d, 0)]) if env is None else env
     x = friction(rng, d, lo, hi, e, rough, 40)
     fr, amp, tau = body(rng, mat, f0, q=12)
     x = x + 0.7 * norm(conv(x, modes(fr, amp, tau, 0.08, rng)))[: len(x)]

@@ -14,6 +14,6 @@ def make(rng):
     x = np.zeros(n)
     for k in range(TICKS):
         c = strike(rng, MAT, F0 * rng.uniform(0.97, 1.03), 0.85, q=Q)
-        place(x, k * D / TICKS + 0.004 * rng.uniform(), c, rng.uniform(0.7, 1.0), wrap=True)
+        place(x, (k + 0.5) * D / TICKS + 0.004 * rng.uniform(), c, rng.uniform(0.7, 1.0), wrap=True)
     rub = cfilt(white(rng, D), 800, 6000) * 0.03
     return room(x + rub, 0.2, wrap=True)

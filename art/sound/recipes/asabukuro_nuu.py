@@ -3,6 +3,7 @@ from lib import *
 
 FILE = "asabukuro_nuu.wav"
 SEED = 1515
+RATE = 22050
 
 
 def make(rng):

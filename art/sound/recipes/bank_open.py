@@ -3,6 +3,7 @@ from lib import *
 
 FILE = "081219_xxx067_d50.wav"
 SEED = 1209
+RATE = 22050
 
 
 def make(rng):

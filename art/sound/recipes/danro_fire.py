@@ -11,6 +11,9 @@ LEVEL = -11
 def make(rng):
     d = 20.0
     burst = np.clip(0.4 + lfo(rng, d, 0.6), 0.05, None)
-    c = crackles(rng, d, 45, burst, wrap=True, big=0.25)
+    c = crackles(rng, d, 140, burst, wrap=True, big=0.25)
+    c = np.tanh(4 * c) / 4            # the loudest snaps held in, so the fire is dense
     hiss = cfilt(white(rng, d), 2500, 9000) * (1 + 0.4 * lfo(rng, d, 2))
-    return room(c + 0.12 * norm(hiss), 0.2, wrap=True)
+    bed = roar(rng, d, 60, 900, 2.0)
+    y = room(norm(c) + 0.2 * norm(hiss) + 0.35 * bed, 0.2, wrap=True)
+    return np.tanh(3 * norm(y))   # dense and even: it plays at 1 to 5 % behind the door

@@ -3,6 +3,7 @@ from lib import *
 
 FILE = "floor.wav"
 SEED = 1325
+RATE = 22050
 
 
 def make(rng):

@@ -6,5 +6,5 @@ SEED = 1317
 
 
 def make(rng):
-    return room(seq(1.0, [(0, slide(rng, 0.25, 150, 2000, 160, "pine"), 0.3), (0.22, strike(rng, "pine", 130, 0.5, thud=0.9), 1.0),
-                          (0.3, strike(rng, "pine", 150, 0.5), 0.5), (0.36, strike(rng, "pine", 170, 0.6), 0.25)]), 0.3)
+    return room(seq(1.0, [(0, strike(rng, "pine", 130, 0.5, thud=0.9), 1.0),
+                          (0.08, strike(rng, "pine", 150, 0.5), 0.5), (0.14, strike(rng, "pine", 170, 0.6), 0.25)]), 0.3)

@@ -3,6 +3,7 @@ from lib import *
 
 FILE = "hasigo_noboru.wav"
 SEED = 1318
+RATE = 22050
 
 
 def make(rng):

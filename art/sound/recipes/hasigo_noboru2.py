@@ -3,6 +3,7 @@ from lib import *
 
 FILE = "hasigo_noboru2.wav"
 SEED = 1319
+RATE = 22050
 
 
 def make(rng):

@@ -3,6 +3,7 @@ from lib import *
 
 FILE = "ink2.wav"
 SEED = 1505
+RATE = 22050
 LEVEL = -24
 
 

@@ -7,4 +7,4 @@ LEVEL = -22
 
 
 def make(rng):
-    return room(seq(0.1, [(0, strike(rng, "brass", 3300, 0.95, q=80), 1.0)]), 0.12)
+    return seq(0.05, [(0, strike(rng, "brass", 3300, 0.95, q=80), 1.0)])

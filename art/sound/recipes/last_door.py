@@ -3,6 +3,7 @@ from lib import *
 
 FILE = "last_door.wav"
 SEED = 1521
+RATE = 22050
 
 
 def make(rng):

@@ -6,5 +6,5 @@ SEED = 1307
 
 
 def make(rng):
-    return room(seq(0.7, [(0, whoosh(rng, 0.15, 200, 1200), 0.12), (0.12, strike(rng, "wood", 290, 0.5, thud=0.4), 1.0),
-                          (0.2, strike(rng, "wood", 330, 0.55), 0.3)]))
+    return room(seq(0.7, [(0, strike(rng, "wood", 290, 0.5, thud=0.4), 1.0),
+                          (0.08, strike(rng, "wood", 330, 0.55), 0.3)]))

@@ -3,6 +3,7 @@ from lib import *
 
 FILE = "renga_osu.wav"
 SEED = 1508
+RATE = 22050
 
 
 def make(rng):

@@ -3,6 +3,7 @@ from lib import *
 
 FILE = "soto_door_open.wav"
 SEED = 1417
+RATE = 22050
 
 
 def make(rng):

@@ -3,6 +3,7 @@ from lib import *
 
 FILE = "sound_close.wav"
 SEED = 1222
+RATE = 22050
 
 
 def make(rng):

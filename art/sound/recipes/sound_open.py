@@ -3,6 +3,7 @@ from lib import *
 
 FILE = "sound_open.wav"
 SEED = 1221
+RATE = 22050
 
 
 def make(rng):

@@ -2,6 +2,7 @@
 from lib import *
 
 FILE = "tikudenki_handle_mawasu.wav"
+LENGTH = 6.2   # the crank turns until 5.9 s; this carries its last sounds
 SEED = 1406
 
 
@@ -15,4 +16,5 @@ def make(rng):
     turns = 5 * np.where(u < 0.5, 2 * u * u, 1 - 2 * (1 - u) ** 2)
     ticks = np.nonzero(np.diff(np.floor(turns * 12)) > 0)[0] / SR
     ev = [(tk, latch(rng, 2000 * rng.uniform(0.95, 1.05), "iron", n=1), 0.8) for tk in ticks]
+    ev.append((0, strike(rng, "iron", 520, 0.7, q=80), 0.8))   # the hand takes the crank
     return room(seq(d, ev))

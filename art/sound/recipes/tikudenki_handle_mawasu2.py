@@ -2,7 +2,9 @@
 from lib import *
 
 FILE = "tikudenki_handle_mawasu2.wav"
+LENGTH = 6.2   # the crank turns until 5.9 s; this carries its last sounds
 SEED = 1407
+RATE = 22050
 LEVEL = -20
 
 
@@ -17,4 +19,6 @@ def make(rng):
     ph = 2 * np.pi * np.cumsum(f) / SR
     w = (np.sin(ph) + 0.4 * np.sin(2 * ph) + 0.2 * np.sin(3 * ph)) * (speed / 2) ** 0.7
     w += 0.15 * bp(white(rng, d), 300, 2000) * speed / 2
-    return room(norm(lp(w, 2500)) * ramp(d, [(0, 0), (0.3, 0), (0.6, 1), (5.8, 1), (d, 0)]))
+    w = norm(lp(w, 2500)) * ramp(d, [(0, 0), (0.3, 0), (0.6, 1), (5.8, 1), (d, 0)])
+    # the gears engage as the hand takes the crank
+    return room(seq(d, [(0, strike(rng, "brass", 700, 0.7, q=100), 0.3), (0, w, 1.0)]))

@@ -2,7 +2,9 @@
 from lib import *
 
 FILE = "tikudenki_handle_mawasu3.wav"
+LENGTH = 6.2   # the crank turns until 5.9 s; this carries its last sounds
 SEED = 1408
+RATE = 22050
 LEVEL = -22
 
 
@@ -16,4 +18,5 @@ def make(rng):
     turns = 5 * np.where(u < 0.5, 2 * u * u, 1 - 2 * (1 - u) ** 2)
     starts = np.nonzero(np.diff(np.floor(turns * 2)) > 0)[0] / SR
     ev = [(s, creak(rng, 0.25, (60, 90), 500, "iron", q=40), 0.7) for s in starts]
+    ev.append((0, strike(rng, "iron", 520, 0.7, q=80), 0.8))   # the hand takes the crank
     return room(seq(d, ev))

@@ -6,5 +6,5 @@ SEED = 1220
 
 
 def make(rng):
-    return room(seq(0.7, [(0, whoosh(rng, 0.12, 200, 1200), 0.15), (0.1, strike(rng, "wood", 230, 0.55, thud=0.6), 1.0),
-                          (0.115, strike(rng, "wood", 520, 0.7), 0.3)]))
+    return room(seq(0.7, [(0, strike(rng, "wood", 230, 0.55, thud=0.6), 1.0),
+                          (0.015, strike(rng, "wood", 520, 0.7), 0.3)]))

@@ -7,7 +7,7 @@ SEED = 2002
 RATE = 22050
 LOOP = True
 LEVEL = -15
-D = 36.0
+D = 28.0
 
 
 def make(rng):

@@ -3,6 +3,7 @@ from lib import *
 
 FILE = "wood.wav"
 SEED = 1301
+RATE = 22050
 
 
 def make(rng):
