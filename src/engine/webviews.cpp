@@ -26,10 +26,12 @@ std::shared_ptr<WebView> WebViews::create(Rect frame)
 
 bool WebViews::handleTouch(const TouchInput& input)
 {
-    for (auto it = views_.rbegin(); it != views_.rend(); ++it) {
+    // A link handler may remove views or build new ones (an advertisement rebuilds itself).
+    const auto views = views_;
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
         WebView& v = **it;
         const bool owns = v.drag_.id == input.id;
-        if (!owns && (input.phase != Phase::Began || !v.frame_.contains(input.pos)))
+        if (v.removed_ || (!owns && (input.phase != Phase::Began || !v.frame_.contains(input.pos))))
             continue;
         auto& d = v.drag_;
         switch (input.phase) {
@@ -72,7 +74,7 @@ void WebViews::advance()
 {
     const auto before = views_.size();
     std::erase_if(views_, [](const std::shared_ptr<WebView>& v) { return v->removed_; });
-    changed_ = views_.size() != before;
+    changed_ = changed_ || views_.size() != before;
     for (auto& v : views_)
         if (v->content_ && v->content_->poll()) {
             v->content_->layout(v->frame_.w);
