@@ -3,10 +3,9 @@
 #include "engine/engine.hpp"
 #include "page_text.hpp"
 
+#include <cmath>
 #include <litehtml.h>
 #include <litehtml/url.h>
-
-#include <cmath>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -67,9 +66,41 @@ std::string lower(std::string s)
     return s;
 }
 
+// Takes out "." and ".." the way a browser does, so that no address climbs above its root.
+std::string withoutDotSegments(const std::string& path)
+{
+    const bool rooted = path.starts_with('/');
+    std::vector<std::string> kept;
+    bool trailingSlash = false;
+    for (std::size_t start = rooted ? 1 : 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string segment = path.substr(start, end - start);
+        const bool last = end == path.size();
+        if (segment == "..") {
+            if (!kept.empty())
+                kept.pop_back();
+            trailingSlash = last;
+        } else if (segment == ".") {
+            trailingSlash = last;
+        } else {
+            kept.push_back(segment);
+            trailingSlash = false;
+        }
+        start = end + 1;
+    }
+    std::string out = rooted ? "/" : "";
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        out += (k ? "/" : "") + kept[k];
+    if (trailingSlash && !kept.empty())
+        out += '/';
+    return out;
+}
+
 std::string resolve(const std::string& base, const std::string& reference)
 {
-    return litehtml::resolve(litehtml::url(base), litehtml::url(reference)).string();
+    const litehtml::url r = litehtml::resolve(litehtml::url(base), litehtml::url(reference));
+    return litehtml::url(r.scheme(), r.authority(), withoutDotSegments(r.path()), r.query(), r.fragment())
+        .string();
 }
 
 // Where an absolute address may lead from a page: a page of the app may go to another page of
@@ -248,11 +279,13 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
 
     void show(const std::string& html)
     {
-        const std::string text = toUtf8(html);
-        if (nestingDepth(text) > maxNesting) {
+        std::string text = toUtf8(html.substr(0, maxLaidOutBytes));
+        const PageShape shape = pageShape(text);
+        if (shape.depth > maxNesting) {
             failed_ = true;
             return;
         }
+        text.resize(shape.cut);
         doc_ = litehtml::document::createFromUTF8(text.c_str(), this, &shared_->context);
         if (!doc_)
             failed_ = true;
@@ -276,8 +309,8 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
         return roughMeasure(style.fontSize, text);
     }
 
-    litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style, unsigned int decoration,
-                                   litehtml::font_metrics* fm) override
+    litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style,
+                                   unsigned int decoration, litehtml::font_metrics* fm) override
     {
         Font f;
         f.style.fontSize = size;
@@ -345,8 +378,8 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
     void fill(const litehtml::position& p, const litehtml::web_color& c)
     {
         if (canvas_ && c.alpha > 0 && p.width > 0 && p.height > 0)
-            canvas_->fillRect(toScreen_, {double(p.x), double(p.y), double(p.width), double(p.height)}, colorOf(c),
-                              1);
+            canvas_->fillRect(toScreen_, {double(p.x), double(p.y), double(p.width), double(p.height)},
+                              colorOf(c), 1);
     }
 
     void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr handle, litehtml::web_color color,
@@ -357,8 +390,8 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
             return;
         engine::TextStyle style = f->style;
         style.color = colorOf(color);
-        canvas_->drawText(toScreen_, {double(pos.x), double(pos.y), double(pos.width), double(pos.height)}, style,
-                          text, 1);
+        canvas_->drawText(toScreen_, {double(pos.x), double(pos.y), double(pos.width), double(pos.height)},
+                          style, text, 1);
         const int thickness = std::max(1, f->height / 14);
         if (f->underline)
             fill({pos.x, pos.y + f->ascent + thickness, pos.width, thickness}, color);
@@ -376,7 +409,8 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
             return;
         }
         const double r = std::min(p.width, p.height) / 2.0;
-        canvas_->fillCircle(toScreen_, {p.x + p.width / 2.0, p.y + p.height / 2.0}, r, colorOf(marker.color), 1);
+        canvas_->fillCircle(toScreen_, {p.x + p.width / 2.0, p.y + p.height / 2.0}, r, colorOf(marker.color),
+                            1);
     }
 
     void load_image(const char* src, const char* baseurl, bool) override
@@ -425,7 +459,8 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
             canvas_->drawImageBytes(p->source.address, p->bytes, toScreen_, place, 1);
     }
 
-    void draw_borders(litehtml::uint_ptr, const litehtml::borders& b, const litehtml::position& box, bool) override
+    void draw_borders(litehtml::uint_ptr, const litehtml::borders& b, const litehtml::position& box,
+                      bool) override
     {
         const auto shown = [](const litehtml::border& side) {
             return side.width > 0 && side.style != litehtml::border_style_none &&
@@ -453,7 +488,8 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
     void on_anchor_click(const char*, const litehtml::element::ptr&) override {}
     void set_cursor(const char*) override {}
 
-    void import_css(litehtml::tstring& text, const litehtml::tstring& url, litehtml::tstring& baseurl) override
+    void import_css(litehtml::tstring& text, const litehtml::tstring& url,
+                    litehtml::tstring& baseurl) override
     {
         // Style sheets come only with the app's own pages; a page from the network brings its
         // styles inline.
@@ -519,10 +555,10 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
 
 } // namespace
 
-HtmlContentFactory::HtmlContentFactory(engine::Storage& storage, engine::TextMeasurer* measurer, WebLimits limits)
+HtmlContentFactory::HtmlContentFactory(engine::Storage& storage, engine::TextMeasurer* measurer,
+                                       WebLimits limits)
     : shared_(std::make_shared<WebShared>(storage, measurer, limits))
-{
-}
+{}
 
 HtmlContentFactory::~HtmlContentFactory() = default;
 

@@ -47,8 +47,9 @@ std::optional<char32_t> decode(const std::string& s, std::size_t& i)
 
 bool isWide(char32_t cp)
 {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFFEF) || cp >= 0x20000;
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || cp >= 0x20000;
 }
 
 bool startsWithNoCase(const std::string& s, std::size_t at, const char* word)
@@ -81,13 +82,13 @@ std::string toUtf8(const std::string& bytes)
     return out;
 }
 
-int nestingDepth(const std::string& html)
+PageShape pageShape(const std::string& html, int elementLimit)
 {
     // Elements that hold nothing, and those whose next sibling closes them, add no depth.
-    static const char* const flat[] = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
-                                       "meta", "param", "source", "track", "wbr", "p", "li", "dt", "dd",
-                                       "tr", "td", "th", "option"};
-    int depth = 0, deepest = 0;
+    static const char* const flat[] = {"area", "base", "br",    "col",    "embed", "hr",    "img", "input",
+                                       "link", "meta", "param", "source", "track", "wbr",   "p",   "li",
+                                       "dt",   "dd",   "tr",    "td",     "th",    "option"};
+    int depth = 0, deepest = 0, elements = 0;
     std::size_t i = 0;
     while ((i = html.find('<', i)) != std::string::npos) {
         if (html.compare(i, 4, "<!--") == 0) {
@@ -109,15 +110,19 @@ int nestingDepth(const std::string& html)
             ++i;
             continue;
         }
+        if (++elements > elementLimit)
+            return {deepest, i};
         std::string name = html.substr(i + 1, j - i - 1);
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         const auto close = html.find('>', j);
         if (close == std::string::npos)
             break;
         if (name == "script" || name == "style") {
             // Their text is no markup.
             std::size_t end = close;
-            while ((end = html.find("</", end)) != std::string::npos && !startsWithNoCase(html, end + 2, name.c_str()))
+            while ((end = html.find("</", end)) != std::string::npos &&
+                   !startsWithNoCase(html, end + 2, name.c_str()))
                 end += 2;
             if (end == std::string::npos)
                 break;
@@ -125,12 +130,13 @@ int nestingDepth(const std::string& html)
             continue;
         }
         const bool selfClosing = html[close - 1] == '/';
-        const bool isFlat = std::any_of(std::begin(flat), std::end(flat), [&](const char* f) { return name == f; });
+        const bool isFlat =
+            std::any_of(std::begin(flat), std::end(flat), [&](const char* f) { return name == f; });
         if (!selfClosing && !isFlat)
             deepest = std::max(deepest, ++depth);
         i = close + 1;
     }
-    return deepest;
+    return {deepest, html.size()};
 }
 
 void splitWords(const char* text, const std::function<void(const char*)>& onWord,
@@ -182,7 +188,9 @@ engine::Point roughMeasure(double fontSize, const std::string& text)
 
 std::optional<PictureSize> pictureSize(const std::string& b)
 {
-    const auto u8 = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(b[k])); };
+    const auto u8 = [&](std::size_t k) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(b[k]));
+    };
     const auto be16 = [&](std::size_t k) { return static_cast<int>(u8(k) << 8 | u8(k + 1)); };
     const auto le16 = [&](std::size_t k) { return static_cast<int>(u8(k + 1) << 8 | u8(k)); };
     const auto be32 = [&](std::size_t k) {
@@ -213,7 +221,8 @@ std::optional<PictureSize> pictureSize(const std::string& b)
                 i += 2;
                 continue;
             }
-            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            const bool frame =
+                marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
             if (frame)
                 return sane(be16(i + 7), be16(i + 5));
             i += 2 + static_cast<std::size_t>(be16(i + 2));

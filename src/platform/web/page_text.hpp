@@ -10,12 +10,21 @@ namespace vesk::platform {
 
 // Deeper pages are refused: the layout walks the tree recursively.
 constexpr int maxNesting = 256;
+// Layout runs on the game's thread, in one go: past these a page is shown only in part.
+constexpr std::size_t maxLaidOutBytes = 256 * 1024;
+constexpr int maxElements = 2000;
 
 // The page as valid UTF-8: a byte-order mark dropped, broken sequences replaced.
 std::string toUtf8(const std::string& bytes);
 
-// An upper bound on how deeply the page's elements nest, found without parsing it.
-int nestingDepth(const std::string& html);
+struct PageShape
+{
+    int depth = 0;       // an upper bound on how deeply the elements nest
+    std::size_t cut = 0; // where the element that is one too many begins, or the size
+};
+
+// Found without parsing the page.
+PageShape pageShape(const std::string& html, int elementLimit = maxElements);
 
 // Cuts text into what a line may break between: words, single spaces, and each Chinese or
 // Japanese character on its own.
