@@ -19,6 +19,7 @@ struct TextStyle
     Color color{1, 1, 1, 1};
     TextAlign align = TextAlign::Left;
     double wrapWidth = 0; // 0: one line, as wide as it needs
+    bool bold = false;
 };
 
 // A part of an image file, in the points of the picture's plain size (a sprite sheet's frame).
@@ -57,6 +58,15 @@ class Canvas
                             double alpha) = 0;
     virtual void drawText(const Affine& transform, Rect local, const TextStyle& style,
                           const std::string& text, double alpha) = 0;
+    // A picture that is no file but encoded bytes in memory (one that a web page fetched). The
+    // device decodes it once and keeps it under `key`, like a picture loaded by path.
+    virtual void drawImageBytes(const std::string& /*key*/, const std::string& /*bytes*/,
+                                const Affine& /*transform*/, Rect /*local*/, double /*alpha*/)
+    {}
+    // Until clearClip, nothing is drawn outside this rectangle of content space (a web view's
+    // frame). The content area's own clip still applies.
+    virtual void setClip(Rect /*content*/) {}
+    virtual void clearClip() {}
 };
 
 // Text metrics for layout; the platform lays text out the same way when it draws.

@@ -5,15 +5,42 @@
 namespace vesk::engine {
 
 namespace {
+
 constexpr double tapSlop = 10;
+
+bool offScreen(Rect f, Point contentSize)
+{
+    return f.x >= contentSize.x || f.y >= contentSize.y || f.x + f.w <= 0 || f.y + f.h <= 0;
 }
+
+bool sameRect(Rect a, Rect b)
+{
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+} // namespace
 
 void WebView::request(const std::string& address, bool resource)
 {
     address_ = address;
+    resource_ = resource;
     scrollY_ = 0;
+    dirty_ = true;
     if (content_)
         content_->load(address, resource);
+}
+
+void WebView::setFrame(Rect r)
+{
+    if (!sameRect(r, frame_))
+        dirty_ = true;
+    frame_ = r;
+}
+
+void WebView::setQuietFailure(bool quiet)
+{
+    dirty_ = dirty_ || quiet != quietFailure_;
+    quietFailure_ = quiet;
 }
 
 std::shared_ptr<WebView> WebViews::create(Rect frame)
@@ -26,10 +53,12 @@ std::shared_ptr<WebView> WebViews::create(Rect frame)
 
 bool WebViews::handleTouch(const TouchInput& input)
 {
-    for (auto it = views_.rbegin(); it != views_.rend(); ++it) {
+    // A link handler may remove views or build new ones (an advertisement rebuilds itself).
+    const auto views = views_;
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
         WebView& v = **it;
         const bool owns = v.drag_.id == input.id;
-        if (!owns && (input.phase != Phase::Began || !v.frame_.contains(input.pos)))
+        if (v.removed_ || (!owns && (input.phase != Phase::Began || !v.frame_.contains(input.pos))))
             continue;
         auto& d = v.drag_;
         switch (input.phase) {
@@ -42,19 +71,20 @@ bool WebViews::handleTouch(const TouchInput& input)
             if (d.moved && v.content_) {
                 const double most = std::max(0.0, v.content_->contentHeight() - v.frame_.h);
                 v.scrollY_ = std::clamp(d.scrollStart - (input.pos.y - d.start.y), 0.0, most);
-                changed_ = true;
+                v.dirty_ = true;
             }
             break;
         case Phase::Ended: {
-            const bool tap = !d.moved;
+            const bool tap = !d.moved && distance(input.pos, d.start) <= tapSlop;
             d.id = -1;
             if (tap && v.content_) {
-                const std::string link =
+                const WebLink link =
                     v.content_->linkAt({input.pos.x - v.frame_.x, input.pos.y - v.frame_.y + v.scrollY_});
                 if (!link.empty()) {
-                    const bool taken = v.urlHandler_ && v.urlOwner_.alive() && v.urlHandler_({link});
-                    if (!taken)
-                        v.request(link);
+                    const bool taken =
+                        v.urlHandler_ && v.urlOwner_.alive() && v.urlHandler_({link.address, link.resource});
+                    if (!taken && !v.removed_)
+                        v.request(link.address, link.resource);
                 }
             }
             break;
@@ -72,22 +102,49 @@ void WebViews::advance()
 {
     const auto before = views_.size();
     std::erase_if(views_, [](const std::shared_ptr<WebView>& v) { return v->removed_; });
-    changed_ = views_.size() != before;
-    for (auto& v : views_)
-        if (v->content_ && v->content_->poll()) {
+    changed_ = changed_ || views_.size() != before;
+    for (auto& v : views_) {
+        if (!v->content_)
+            continue;
+        if (v->content_->poll())
+            v->laidOutWidth_ = -1;
+        if (v->laidOutWidth_ != v->frame_.w) {
             v->content_->layout(v->frame_.w);
-            changed_ = true;
+            v->laidOutWidth_ = v->frame_.w;
+            const double most = std::max(0.0, v->content_->contentHeight() - v->frame_.h);
+            v->scrollY_ = std::min(v->scrollY_, most);
+            v->dirty_ = true;
         }
+    }
+}
+
+bool WebViews::changed() const
+{
+    return changed_ || std::any_of(views_.begin(), views_.end(), [](const auto& v) { return v->dirty_; });
 }
 
 void WebViews::draw(Canvas& canvas, Point contentSize)
 {
     for (auto& v : views_) {
+        v->dirty_ = false;
         const Rect f = v->frame_;
-        if (f.x >= contentSize.x || f.y >= contentSize.y || f.x + f.w <= 0 || f.y + f.h <= 0)
-            continue; // moved off the screen to hide it
+        if (v->removed_ || offScreen(f, contentSize))
+            continue;
+        canvas.setClip(f);
         if (v->content_)
             v->content_->draw(canvas, f, v->scrollY_);
+        if (v->failed() && !v->quietFailure_) {
+            const Affine id;
+            canvas.fillRect(id, f, {0.95, 0.95, 0.95, 1}, 1);
+            TextStyle style;
+            style.fontSize = 14;
+            style.color = {0.35, 0.35, 0.35, 1};
+            style.align = TextAlign::Center;
+            style.wrapWidth = f.w;
+            canvas.drawText(id, {f.x, f.y + f.h / 2 - style.fontSize * 0.7, f.w, style.fontSize * 1.4}, style,
+                            WebView::failureNotice, 1);
+        }
+        canvas.clearClip();
     }
     changed_ = false;
 }

@@ -12,6 +12,14 @@
 
 namespace vesk::engine {
 
+// Where a link leads: a web address, or a page among the app's resources.
+struct WebLink
+{
+    std::string address;
+    bool resource = false;
+    bool empty() const { return address.empty(); }
+};
+
 // A laid-out page as the device renders it. The platform implements it; the engine places,
 // scrolls and routes touches.
 class WebContent
@@ -19,15 +27,18 @@ class WebContent
   public:
     virtual ~WebContent() = default;
     // Starts loading an address (http, https) or a resource page (a path relative to the
-    // resources), off the game's thread.
+    // resources), off the game's thread. A load replaces the one in progress.
     virtual void load(const std::string& address, bool resource) = 0;
-    // Picks up a finished load; true when the page changed.
+    // Picks up what finished loading; true when the page changed.
     virtual bool poll() = 0;
     virtual void layout(double width) = 0;
     virtual double contentHeight() const = 0;
+    // Draws the page into `frame` (content points), scrolled down by `scrollY`.
     virtual void draw(Canvas& canvas, Rect frame, double scrollY) = 0;
-    // The absolute address of the link at a point of the page, or empty.
-    virtual std::string linkAt(Point pagePoint) const = 0;
+    // The absolute target of the link at a point of the page; empty where there is none, or
+    // where the page may not lead (a page from the network to a local file).
+    virtual WebLink linkAt(Point pagePoint) const = 0;
+    virtual bool loading() const = 0;
     virtual bool failed() const = 0;
 };
 
@@ -38,18 +49,22 @@ class WebContentFactory
     virtual std::unique_ptr<WebContent> make() = 0;
 };
 
+// A link that the player tapped.
 struct UrlRequest
 {
     std::string url;
+    bool resource = false;
 };
 
-// A page on screen, drawn above the whole stage.
+// A page on screen, drawn above the whole stage. Moving its frame off the screen hides it.
 class WebView
 {
   public:
+    static constexpr const char* failureNotice = "无法加载页面";
+
     WebView(std::unique_ptr<WebContent> content, Rect frame) : content_(std::move(content)), frame_(frame) {}
     void request(const std::string& address, bool resource = false);
-    void setFrame(Rect r) { frame_ = r; }
+    void setFrame(Rect r);
     Rect frame() const { return frame_; }
     // Return true to take the link; otherwise the view follows it itself.
     void onUrlRequest(std::function<bool(const UrlRequest&)> handler, Guard owner = {})
@@ -58,8 +73,13 @@ class WebView
         urlOwner_ = owner;
     }
     // Whether nothing is shown when the page fails (advertisements).
-    void setQuietFailure(bool quiet) { quietFailure_ = quiet; }
+    void setQuietFailure(bool quiet);
     const std::string& address() const { return address_; }
+    bool resource() const { return resource_; }
+    bool loading() const { return content_ && content_->loading(); }
+    bool failed() const { return content_ && content_->failed(); }
+    double scrollY() const { return scrollY_; }
+    // Takes effect at once; the view is let go on the next frame, and its load stops.
     void removeSelf() { removed_ = true; }
     bool removed() const { return removed_; }
 
@@ -68,10 +88,13 @@ class WebView
     std::unique_ptr<WebContent> content_;
     Rect frame_;
     std::string address_;
+    bool resource_ = false;
     std::function<bool(const UrlRequest&)> urlHandler_;
     Guard urlOwner_;
     bool quietFailure_ = false;
     bool removed_ = false;
+    bool dirty_ = true;
+    double laidOutWidth_ = -1;
     double scrollY_ = 0;
     struct Drag
     {
@@ -91,8 +114,10 @@ class WebViews
     bool handleTouch(const TouchInput& input);
     void advance();
     void draw(Canvas& canvas, Point contentSize);
+    // The open views, bottom to top.
+    const std::vector<std::shared_ptr<WebView>>& views() const { return views_; }
     std::size_t size() const { return views_.size(); }
-    bool changed() const { return changed_; }
+    bool changed() const;
 
   private:
     WebContentFactory* factory_;
