@@ -4,7 +4,6 @@ namespace vesk::game {
 
 namespace {
 
-// A handle without a file of its own loads sound/<handle without _sound>.wav.
 #define VESK_SOUND(name, ...)                                                                                \
     SoundFile                                                                                                \
     {                                                                                                        \
@@ -154,7 +153,9 @@ const std::array table = {
 static_assert(table.size() == 135);
 static_assert(sizeof(Sounds) == table.size() * sizeof(engine::Sound), "every handle has its row");
 
-std::string fileOf(const SoundFile& s)
+} // namespace
+
+std::string soundPath(const SoundFile& s)
 {
     if (!s.file.empty())
         return std::string(s.file);
@@ -162,8 +163,6 @@ std::string fileOf(const SoundFile& s)
     stem.remove_suffix(std::string_view("_sound").size());
     return "sound/" + std::string(stem) + ".wav";
 }
-
-} // namespace
 
 std::span<const SoundFile> soundFiles()
 {
@@ -173,7 +172,7 @@ std::span<const SoundFile> soundFiles()
 void soundLoad(Sounds& sounds, engine::Audio& audio)
 {
     for (const auto& s : table)
-        sounds.*s.member = audio.load(fileOf(s));
+        sounds.*s.member = audio.load(soundPath(s));
 }
 
 ChannelList setUpChannels(engine::Audio& audio)

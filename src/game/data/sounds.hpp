@@ -49,6 +49,8 @@ struct SoundFile
 
 // The bank's one table: each handle with its file.
 std::span<const SoundFile> soundFiles();
+// The file a handle loads: its own, else sound/<handle without _sound>.wav.
+std::string soundPath(const SoundFile& sound);
 
 // `soundLoad`: loads every handle of the bank.
 void soundLoad(Sounds& sounds, engine::Audio& audio);
