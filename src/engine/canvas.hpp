@@ -28,6 +28,13 @@ struct ImageRegion
     Point sheetSize{}; // the whole sheet in points
 };
 
+// How a picture is laid onto what is drawn already: over it, or added to it (light, fire).
+enum class BlendMode
+{
+    Normal,
+    Additive
+};
+
 // What the engine needs of a device to draw a frame. Coordinates are content points; the
 // transform maps an object's local space to content space.
 class Canvas
@@ -36,6 +43,15 @@ class Canvas
     virtual ~Canvas() = default;
     virtual void drawImage(const std::string& path, const Affine& transform, Rect local, double alpha,
                            const ImageRegion* region = nullptr) = 0;
+    // A picture multiplied by `tint` and blended by `blend` (particles). A device that can't do
+    // either draws the plain picture.
+    virtual void drawTintedImage(const std::string& path, const Affine& transform, Rect local, double alpha,
+                                 Color tint, BlendMode blend)
+    {
+        (void)tint;
+        (void)blend;
+        drawImage(path, transform, local, alpha);
+    }
     virtual void fillRect(const Affine& transform, Rect local, Color color, double alpha) = 0;
     virtual void fillCircle(const Affine& transform, Point centre, double radius, Color color,
                             double alpha) = 0;

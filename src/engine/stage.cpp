@@ -70,18 +70,22 @@ void Stage::dispatch(const TouchInput& input, double nowMs)
     if (finished)
         touches_.erase(it);
 
+    // The tap's targets are listed before the release's handlers run: what a handler opens
+    // must not take the tap that opened it.
+    const bool tap = input.phase == Phase::Ended && distance(e.start, input.pos) <= tapSlop;
+    const auto tapTargets = tap ? touchTargetsAt(input.pos, true) : std::vector<ObjectPtr>{};
+
     if (focus)
         deliver({focus}, e);
     else if (input.phase != Phase::Cancelled)
         deliver(touchTargetsAt(input.pos, false), e);
 
-    if (input.phase == Phase::Ended && distance(e.start, input.pos) <= tapSlop)
-        deliverTap(input.pos, nowMs);
+    if (tap)
+        deliverTap(tapTargets, input.pos, nowMs);
 }
 
-void Stage::deliverTap(Point pos, double nowMs)
+void Stage::deliverTap(const std::vector<ObjectPtr>& targets, Point pos, double nowMs)
 {
-    const auto targets = touchTargetsAt(pos, true);
     for (const auto& t : targets) {
         const bool follows = lastTap_.target.lock() == t && nowMs - lastTap_.time <= tapIntervalMs &&
                              distance(lastTap_.pos, pos) <= tapSlop;

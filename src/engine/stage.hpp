@@ -57,7 +57,7 @@ class Stage : public Group
         int count = 0;
     };
     void deliver(const std::vector<ObjectPtr>& targets, TouchEvent e);
-    void deliverTap(Point pos, double nowMs);
+    void deliverTap(const std::vector<ObjectPtr>& targets, Point pos, double nowMs);
 
     std::map<int, ActiveTouch> touches_;
     LastTap lastTap_;

@@ -202,3 +202,131 @@ TEST(Scenes, LeavingFromAHandlerOfTheSceneIsSafeAndEndsItsTimers)
     EXPECT_EQ(scenes.current(), "b");
     EXPECT_FALSE(fired);
 }
+
+TEST(Scenes, CrossFadeShowsBothViewsUntilItEndsThenOnlyTheNewOne)
+{
+    TestEngine t;
+    std::vector<std::string> log;
+    auto& scenes = t.engine.scenes();
+    scenes.add("a", [&] { return std::make_unique<Probe>(log); });
+    scenes.add("b", [&] { return std::make_unique<Probe>(log); });
+    scenes.go("a");
+    const auto oldView = scenes.currentScene()->viewPtr();
+    scenes.go("b", {SceneEffect::CrossFade, 400});
+    const auto newView = scenes.currentScene()->viewPtr();
+    t.waitMs(200);
+    EXPECT_EQ(t.engine.sceneLayer().size(), 2u);
+    EXPECT_NEAR(oldView->alpha(), 0.5, 0.1);
+    EXPECT_NEAR(newView->alpha(), 0.5, 0.1);
+    EXPECT_LT(t.engine.sceneLayer().indexOf(oldView.get()), t.engine.sceneLayer().indexOf(newView.get()));
+    t.waitMs(250);
+    EXPECT_EQ(t.engine.sceneLayer().size(), 1u);
+    EXPECT_EQ(t.engine.sceneLayer().child(0), newView);
+    EXPECT_EQ(newView->alpha(), 1);
+}
+
+TEST(Scenes, AChangeAskedForInACreateHandlerRunsOnceThatSceneIsIn)
+{
+    TestEngine t;
+    std::vector<std::string> log;
+    auto& scenes = t.engine.scenes();
+    struct Redirect : Probe
+    {
+        SceneManager& m;
+        Redirect(std::vector<std::string>& l, SceneManager& sm) : Probe(l), m(sm) {}
+        void create(const std::any& p) override
+        {
+            Probe::create(p);
+            m.go("b");
+            log.push_back("create done");
+        }
+        void enter() override { log.push_back("enter " + name()); }
+    };
+    scenes.add("a", [&] { return std::make_unique<Redirect>(log, scenes); });
+    scenes.add("b", [&] { return std::make_unique<Probe>(log); });
+    scenes.go("a");
+    EXPECT_EQ(log, (std::vector<std::string>{"create a", "create done", "enter a", "exit a", "create b"}));
+    EXPECT_EQ(scenes.current(), "b");
+    EXPECT_EQ(scenes.previous(), "a");
+    t.frames(1);
+    EXPECT_EQ(t.engine.sceneLayer().size(), 1u);
+}
+
+TEST(Tweens, CurvesShapeTheWayOnTheGameClock)
+{
+    // Value at the middle of a 600 ms move from 0 to 100.
+    const std::vector<std::pair<Easing, double>> cases{
+        {Easing::Linear, 50},    {Easing::InQuad, 25},     {Easing::OutQuad, 75},   {Easing::InOutQuad, 50},
+        {Easing::InSine, 29.29}, {Easing::OutSine, 70.71}, {Easing::InExpo, 3.125}, {Easing::OutExpo, 96.875},
+        {Easing::InOutSine, 50}, {Easing::InOutExpo, 50}};
+    for (const auto& [easing, middle] : cases) {
+        TestEngine t;
+        auto box = t.engine.stage().add<RectShape>(10, 10, Color{});
+        t.engine.tweens().to(box, {{{Property::Y, 100}}, 600, 0, easing});
+        t.frames(9); // 300 ms
+        EXPECT_NEAR(box->y(), middle, 0.01) << static_cast<int>(easing);
+        t.frames(9);
+        EXPECT_EQ(box->y(), 100) << static_cast<int>(easing);
+    }
+    // The quarter points tell an in-out curve from a plain one.
+    EXPECT_NEAR(ease(Easing::InOutQuad, 0.25), 0.125, 1e-9);
+    EXPECT_NEAR(ease(Easing::InOutQuad, 0.75), 0.875, 1e-9);
+}
+
+TEST(Timers, TimersMadeOrCancelledWhileTimersFireWaitForTheirTurn)
+{
+    TestEngine t;
+    Lifetime owner;
+    std::vector<std::string> fired;
+    Timers& timers = t.engine.timers();
+    Timers::Id later = 0;
+    timers.after(owner.guard(), 0, [&] {
+        fired.push_back("first");
+        // Due at once, but made while timers fire: it runs at the next frame.
+        timers.after(owner.guard(), 0, [&] { fired.push_back("made inside"); });
+        timers.cancel(later);
+    });
+    later = timers.after(owner.guard(), 0, [&] { fired.push_back("cancelled"); });
+    t.frames(1);
+    EXPECT_EQ(fired, std::vector<std::string>{"first"});
+    t.frames(1);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "made inside"}));
+
+    // A repeating timer that cancels itself from its own call stops there.
+    Timers::Id self = 0;
+    int runs = 0;
+    self = timers.every(owner.guard(), 10, [&](int n) {
+        ++runs;
+        if (n == 2)
+            timers.cancel(self);
+    });
+    t.waitMs(500);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(timers.size(), 0u);
+}
+
+TEST(Audio, CountedLoopsPlayOutOnTheClockAndNoticesSkipGoneOwners)
+{
+    TestEngine t;
+    Audio& a = t.engine.audio();
+    const Sound knock = a.load("sound/knock.wav"); // 500 ms each
+    std::vector<int> ends;
+    a.play(knock, {3, 2, [&](const AudioEnd& e) { ends.push_back(e.channel); }});
+    t.waitMs(1450);
+    EXPECT_TRUE(a.isPlaying(3)); // three plays take 1500 ms
+    t.waitMs(100);
+    EXPECT_FALSE(a.isPlaying(3));
+    EXPECT_EQ(ends, std::vector<int>{3});
+
+    a.play(knock, {4, -1});
+    t.waitMs(5000);
+    EXPECT_TRUE(a.isPlaying(4)); // a loop without end keeps on
+
+    {
+        Lifetime view;
+        a.play(knock, {5, 0, [&](const AudioEnd& e) { ends.push_back(e.channel); }, view.guard()});
+    }
+    t.waitMs(600);
+    EXPECT_FALSE(a.isPlaying(5));
+    EXPECT_EQ(ends, std::vector<int>{3});
+}

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vesk::testing {
@@ -76,6 +77,43 @@ class QuietSystem : public engine::System
     void setStatusBarHidden(bool) override {}
 };
 
+// A canvas that lists the pictures it is asked to draw.
+class RecordingCanvas : public engine::Canvas
+{
+  public:
+    struct Drawn
+    {
+        std::string path;
+        engine::Affine transform;
+        engine::Rect local;
+        double alpha = 1;
+        std::optional<engine::Rect> source; // the part of a sheet
+        engine::Color tint{1, 1, 1, 1};
+        engine::BlendMode blend = engine::BlendMode::Normal;
+        engine::Point centre() const
+        {
+            return transform.apply({local.x + local.w / 2, local.y + local.h / 2});
+        }
+    };
+    std::vector<Drawn> images;
+
+    void drawImage(const std::string& path, const engine::Affine& t, engine::Rect local, double alpha,
+                   const engine::ImageRegion* region) override
+    {
+        images.push_back({path, t, local, alpha, region ? std::optional(region->source) : std::nullopt});
+    }
+    void drawTintedImage(const std::string& path, const engine::Affine& t, engine::Rect local, double alpha,
+                         engine::Color tint, engine::BlendMode blend) override
+    {
+        images.push_back({path, t, local, alpha, std::nullopt, tint, blend});
+    }
+    void fillRect(const engine::Affine&, engine::Rect, engine::Color, double) override {}
+    void fillCircle(const engine::Affine&, engine::Point, double, engine::Color, double) override {}
+    void drawText(const engine::Affine&, engine::Rect, const engine::TextStyle&, const std::string&,
+                  double) override
+    {}
+};
+
 // An engine on fake devices, for tests on the game clock.
 struct TestEngine
 {
@@ -97,6 +135,12 @@ struct TestEngine
             engine.frame();
     }
     void touch(int id, engine::Phase phase, double x, double y) { engine.touch({id, phase, {x, y}}); }
+    std::vector<RecordingCanvas::Drawn> draw()
+    {
+        RecordingCanvas canvas;
+        engine.draw(canvas);
+        return canvas.images;
+    }
     void tap(double x, double y)
     {
         touch(1, engine::Phase::Began, x, y);

@@ -102,6 +102,16 @@ TEST(Touch, TapsCountUpOnTheSameObjectWithinTheInterval)
     t.touch(3, Phase::Began, 10, 10);
     t.touch(3, Phase::Ended, 60, 10);
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 1}));
+
+    // A tap on another object in between starts the count again.
+    auto other = t.engine.stage().add<RectShape>(50, 50, Color{});
+    other->setAnchor(0, 0);
+    other->setPosition(200, 0);
+    other->onTap([](const TapEvent&) { return true; });
+    t.tap(50, 50);
+    t.tap(210, 10);
+    t.tap(50, 50);
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 1, 2, 1}));
 }
 
 TEST(Touch, RotatedObjectsAreHitInTheirOwnShape)
@@ -131,4 +141,68 @@ TEST(Touch, HandlerMayRemoveItsOwnObject)
     b.reset();
     t.tap(10, 10);
     EXPECT_EQ(t.engine.stage().size(), 1u); // only the scene layer is left
+}
+
+TEST(Touch, TwoFingersHoldTwoButtonsAtOnce)
+{
+    TestEngine t;
+    std::vector<std::pair<int, Phase>> left, right;
+    auto a = t.engine.stage().add<Button>("img/sikaku.png", "", 100, 100);
+    auto b = t.engine.stage().add<Button>("img/sikaku.png", "", 100, 100);
+    a->setPosition(100, 100);
+    b->setPosition(300, 100);
+    a->onEvent([&](const ButtonEvent& e) { left.emplace_back(e.touchId, e.phase); });
+    b->onEvent([&](const ButtonEvent& e) { right.emplace_back(e.touchId, e.phase); });
+
+    t.touch(1, Phase::Began, 100, 100);
+    t.touch(2, Phase::Began, 300, 100);
+    EXPECT_TRUE(a->pressed() && b->pressed());
+    t.touch(2, Phase::Moved, 110, 100); // over the other button, still held by its own
+    t.touch(1, Phase::Ended, 100, 100);
+    t.touch(2, Phase::Ended, 300, 100);
+    EXPECT_EQ(left, (std::vector<std::pair<int, Phase>>{{1, Phase::Began}, {1, Phase::Ended}}));
+    EXPECT_EQ(right,
+              (std::vector<std::pair<int, Phase>>{{2, Phase::Began}, {2, Phase::Moved}, {2, Phase::Ended}}));
+}
+
+TEST(Touch, AnObjectMadeByAReleaseHandlerTakesNoneOfThatRelease)
+{
+    TestEngine t;
+    std::vector<std::string> log;
+    const auto area = [&](const std::string& name) {
+        auto r = t.engine.stage().add<RectShape>(100, 100, Color{});
+        r->setPosition(50, 50);
+        r->onTouch([&log, name](const TouchEvent& e) {
+            log.push_back(name + (e.phase == Phase::Began ? " began" : " ended"));
+            return false;
+        });
+        r->onTap([&log, name](const TapEvent&) { return log.push_back(name + " tap"), true; });
+        return r;
+    };
+    area("below");
+    auto top = area("top");
+    top->onTouch([&](const TouchEvent& e) {
+        log.push_back(e.phase == Phase::Began ? "top began" : "top ended");
+        if (e.phase == Phase::Ended)
+            area("new"); // a view that opens on top of the one touched
+        return false;
+    });
+    t.tap(50, 50);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"top began", "below began", "top ended", "below ended", "top tap"}));
+}
+
+TEST(Touch, GroupAtAlphaZeroHidesItsChildrenFromTheScreenAndTheReplay)
+{
+    TestEngine t;
+    auto group = t.engine.stage().add<Group>();
+    auto picture = group->add<Image>("img/vesk/main_a.jpg", 480, 320);
+    picture->setAnchor(0, 0);
+    EXPECT_EQ(t.draw().size(), 1u);
+    group->setAlpha(0);
+    EXPECT_TRUE(t.draw().empty());
+    std::vector<VisiblePicture> seen;
+    t.engine.stage().collectPictures(seen, {}, 1);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(picture->effectiveAlpha(), 0);
 }
