@@ -4,12 +4,19 @@
 #include "game/shell/debug_overlays.hpp"
 #include "platform/file_storage.hpp"
 #include "platform/silent_audio.hpp"
+
+// Off-screen drawing comes with the platform's software renderer; without it `shot` fails.
+#if __has_include("platform/offscreen.hpp")
+#include "platform/offscreen.hpp"
+#define VESK_REPLAY_OFFSCREEN 1
+#endif
 #include "state.hpp"
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -109,11 +116,14 @@ int whole(std::istringstream& in, const char* what)
     return static_cast<int>(v);
 }
 
+// Writes the screen as the player sees it, or says why it can't.
+using ShotWriter = std::function<void(engine::Engine&, const std::string& png)>;
+
 class Replay
 {
   public:
-    Replay(engine::Engine& engine, game::Game& game, ReplaySystem& system)
-        : engine_(engine), game_(game), system_(system)
+    Replay(engine::Engine& engine, game::Game& game, ReplaySystem& system, ShotWriter shot)
+        : engine_(engine), game_(game), system_(system), shot_(std::move(shot))
     {}
 
     void run(const std::string& line)
@@ -174,7 +184,7 @@ class Replay
             std::string file;
             if (!(in >> file))
                 throw ScriptError("shot needs a file name");
-            throw ScriptError("shot: this build has no off-screen drawing, so no picture can be written");
+            shot_(engine_, file);
         } else if (command == "state") {
             std::cout << replay::state(game_.context(), system_.opened).dump() << std::endl;
         } else {
@@ -190,6 +200,7 @@ class Replay
     engine::Engine& engine_;
     game::Game& game_;
     ReplaySystem& system_;
+    ShotWriter shot_;
     std::map<int, engine::Point> fingers_;
 };
 
@@ -241,11 +252,33 @@ int main(int argc, char** argv)
                                   options->documents ? *options->documents : temporary->path());
     platform::SilentAudio audio(storage);
     ReplaySystem system;
-    engine::Engine engine({audio, storage, system, nullptr, nullptr,
+
+    engine::TextMeasurer* measurer = nullptr;
+    ShotWriter shot;
+#ifdef VESK_REPLAY_OFFSCREEN
+    std::unique_ptr<platform::OffscreenScreen> screen;
+    try {
+        screen = std::make_unique<platform::OffscreenScreen>(storage, options->width, options->height);
+        measurer = &screen->measurer();
+        shot = [&screen](engine::Engine& e, const std::string& png) {
+            std::string why;
+            if (!screen->shot(e, png, &why))
+                throw ScriptError("shot: " + why);
+        };
+    } catch (const std::exception& e) {
+        const std::string why = e.what();
+        shot = [why](engine::Engine&, const std::string&) { throw ScriptError("shot: " + why); };
+    }
+#else
+    shot = [](engine::Engine&, const std::string&) {
+        throw ScriptError("shot: this build has no off-screen drawing, so no picture can be written");
+    };
+#endif
+    engine::Engine engine({audio, storage, system, measurer, nullptr,
                            [](const std::string& line) { std::cerr << line << '\n'; }});
     game::Game game(engine);
 
-    Replay replay(engine, game, system);
+    Replay replay(engine, game, system, std::move(shot));
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
