@@ -58,7 +58,8 @@ void FpsOverlay::advance(double nowMs)
     Group::advance(nowMs);
     const double elapsed = nowMs - previous_;
     previous_ = nowMs;
-    const int rate = elapsed > 0 ? static_cast<int>(std::floor(1000 / elapsed)) : 0;
+    // The clock adds up thirds of milliseconds; a hair of slack keeps 30 from reading 29.
+    const int rate = elapsed > 0 ? static_cast<int>(std::floor(1000 / elapsed + 1e-6)) : 0;
     rates_.push_back(rate);
     if (rates_.size() > rateRing)
         rates_.pop_front();
