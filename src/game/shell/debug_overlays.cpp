@@ -67,7 +67,7 @@ void FpsOverlay::advance(double nowMs)
     for (int r : rates_)
         lowest = std::min(lowest, r);
 
-    // The heap in use stands for the script memory of the original design.
+    // The memory the game holds on the heap.
     const double heapKb = static_cast<double>(mallinfo2().uordblks) / 1024;
     const double textureMb = (textureBytes_ ? textureBytes_() : 0) / 1000000;
     lines_[0]->setText("Mem: " + decimal(heapKb) + "KB");
