@@ -1,7 +1,12 @@
 #include "game.hpp"
 
+#include "game/shell/startup.hpp"
+
 namespace vesk::game {
 
-Game::Game(engine::Engine& engine) : engine_(engine) {}
+Game::Game(engine::Engine& engine) : context_(std::make_unique<Context>(engine))
+{
+    startUp(*context_);
+}
 
 } // namespace vesk::game

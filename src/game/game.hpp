@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/engine.hpp"
+#include "game/context.hpp"
+
+#include <memory>
 
 namespace vesk::game {
 
@@ -12,10 +15,11 @@ class Game
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    engine::Engine& engine() { return engine_; }
+    engine::Engine& engine() { return context_->engine; }
+    Context& context() { return *context_; }
 
   private:
-    engine::Engine& engine_;
+    std::unique_ptr<Context> context_;
 };
 
 } // namespace vesk::game

@@ -1,4 +1,292 @@
-int main()
+// vesk-replay: runs the real game with no window and no sound device, on the game clock and as
+// fast as it can, from a script of one command a line.
+#include "game/game.hpp"
+#include "game/shell/debug_overlays.hpp"
+#include "platform/file_storage.hpp"
+#include "platform/silent_audio.hpp"
+
+// Off-screen drawing comes with the platform's software renderer; without it `shot` fails.
+#if __has_include("platform/offscreen.hpp")
+#include "platform/offscreen.hpp"
+#define VESK_REPLAY_OFFSCREEN 1
+#endif
+#include "state.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace vesk;
+
+namespace {
+
+// Addresses are remembered for `state`, never really opened.
+class ReplaySystem : public engine::System
 {
+  public:
+    std::vector<std::string> opened;
+    std::string platformName() const override { return "replay"; }
+    void openAddress(const std::string& url) override { opened.push_back(url); }
+    void setIdleTimer(bool) override {}
+    void setStatusBarHidden(bool) override {}
+};
+
+struct ScriptError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+struct Options
+{
+    std::optional<fs::path> documents;
+    int width = 960;
+    int height = 640;
+    std::optional<fs::path> script;
+};
+
+int usage(const std::string& why)
+{
+    std::cerr << "vesk-replay: " << why << "\n"
+              << "usage: vesk-replay [--documents DIR] [--size WxH] [SCRIPT]\n";
+    return 2;
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error)
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--documents" || arg == "--size") {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return std::nullopt;
+            }
+            const std::string value = argv[++i];
+            if (arg == "--documents") {
+                o.documents = value;
+                continue;
+            }
+            char x = 0;
+            std::istringstream in(value);
+            if (!(in >> o.width >> x >> o.height) || x != 'x' || !in.eof() || o.width <= 0 || o.height <= 0) {
+                error = "--size takes WxH, such as 960x640";
+                return std::nullopt;
+            }
+        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        } else if (!o.script) {
+            if (arg != "-")
+                o.script = arg;
+        } else {
+            error = "only one script";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+double number(std::istringstream& in, const char* what)
+{
+    std::string word;
+    if (!(in >> word))
+        throw ScriptError(std::string("missing ") + what);
+    char* end = nullptr;
+    const double v = std::strtod(word.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v))
+        throw ScriptError(std::string("bad ") + what + " '" + word + "'");
+    return v;
+}
+
+int whole(std::istringstream& in, const char* what)
+{
+    const double v = number(in, what);
+    if (v != std::floor(v))
+        throw ScriptError(std::string(what) + " must be a whole number");
+    return static_cast<int>(v);
+}
+
+// Writes the screen as the player sees it, or says why it can't.
+using ShotWriter = std::function<void(engine::Engine&, const std::string& png)>;
+
+class Replay
+{
+  public:
+    Replay(engine::Engine& engine, game::Game& game, ReplaySystem& system, ShotWriter shot)
+        : engine_(engine), game_(game), system_(system), shot_(std::move(shot))
+    {}
+
+    void run(const std::string& line)
+    {
+        std::istringstream in(line.substr(0, line.find('#')));
+        std::string command;
+        if (!(in >> command))
+            return;
+        if (command == "wait") {
+            const double ms = number(in, "time");
+            if (ms < 0)
+                throw ScriptError("wait takes a time of 0 or more");
+            const auto frames = static_cast<long>(std::ceil(ms / engine::Engine::frameMs - 1e-9));
+            for (long i = 0; i < frames; ++i)
+                engine_.frame();
+        } else if (command == "tap") {
+            const engine::Point p{number(in, "x"), number(in, "y")};
+            engine_.touch({tapFinger, engine::Phase::Began, p});
+            engine_.frame();
+            engine_.touch({tapFinger, engine::Phase::Ended, p});
+            engine_.frame();
+        } else if (command == "down" || command == "move" || command == "up") {
+            const int id = whole(in, "finger");
+            const engine::Point p{number(in, "x"), number(in, "y")};
+            const auto phase = command == "down"   ? engine::Phase::Began
+                               : command == "move" ? engine::Phase::Moved
+                                                   : engine::Phase::Ended;
+            fingers_[id] = p;
+            engine_.touch({id, phase, p});
+            if (phase == engine::Phase::Ended)
+                fingers_.erase(id);
+        } else if (command == "cancel") {
+            const int id = whole(in, "finger");
+            engine_.touch({id, engine::Phase::Cancelled, fingers_[id]});
+            fingers_.erase(id);
+        } else if (command == "answer") {
+            const int n = whole(in, "button");
+            const auto* alert = engine_.alerts().current();
+            if (!alert)
+                throw ScriptError("no alert to answer");
+            if (n < 0 || n > static_cast<int>(alert->buttons.size()))
+                throw ScriptError("the alert has no button " + std::to_string(n));
+            engine_.alerts().answer(n);
+        } else if (command == "back") {
+            engine_.key({engine::KeyEvent::Phase::Down, "back"});
+            engine_.key({engine::KeyEvent::Phase::Up, "back"});
+        } else if (command == "enter") {
+            std::string scene;
+            if (!(in >> scene))
+                throw ScriptError("enter needs a scene name");
+            if (!engine_.scenes().has(scene))
+                throw ScriptError("no scene named " + scene);
+            engine_.scenes().go(
+                scene, {engine::SceneEffect::None, 0, game::SceneParams{game_.context().liveRecord()}});
+        } else if (command == "debug") {
+            game::startDebugOverlays(game_.context());
+        } else if (command == "shot") {
+            std::string file;
+            if (!(in >> file))
+                throw ScriptError("shot needs a file name");
+            shot_(engine_, file);
+        } else if (command == "state") {
+            std::cout << replay::state(game_.context(), system_.opened).dump() << std::endl;
+        } else {
+            throw ScriptError("unknown command " + command);
+        }
+        std::string extra;
+        if (in >> extra)
+            throw ScriptError("unexpected '" + extra + "' after " + command);
+    }
+
+  private:
+    static constexpr int tapFinger = -1; // apart from the script's own fingers
+    engine::Engine& engine_;
+    game::Game& game_;
+    ReplaySystem& system_;
+    ShotWriter shot_;
+    std::map<int, engine::Point> fingers_;
+};
+
+// A fresh folder for the saves of one run, gone when the run ends.
+class TemporaryFolder
+{
+  public:
+    TemporaryFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "vesk-replay-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    const auto options = parseOptions(argc, argv, error);
+    if (!options)
+        return usage(error);
+
+    std::ifstream scriptFile;
+    if (options->script) {
+        scriptFile.open(*options->script);
+        if (!scriptFile)
+            return usage("cannot read " + options->script->string());
+    }
+    std::istream& script = options->script ? static_cast<std::istream&>(scriptFile) : std::cin;
+
+    std::optional<TemporaryFolder> temporary;
+    if (!options->documents)
+        temporary.emplace();
+    std::error_code ec;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    platform::FileStorage storage(platform::findResources(ec ? fs::path(argv[0]) : executable),
+                                  options->documents ? *options->documents : temporary->path());
+    platform::SilentAudio audio(storage);
+    ReplaySystem system;
+
+    engine::TextMeasurer* measurer = nullptr;
+    ShotWriter shot;
+#ifdef VESK_REPLAY_OFFSCREEN
+    std::unique_ptr<platform::OffscreenScreen> screen;
+    try {
+        screen = std::make_unique<platform::OffscreenScreen>(storage, options->width, options->height);
+        measurer = &screen->measurer();
+        shot = [&screen](engine::Engine& e, const std::string& png) {
+            std::string why;
+            if (!screen->shot(e, png, &why))
+                throw ScriptError("shot: " + why);
+        };
+    } catch (const std::exception& e) {
+        const std::string why = e.what();
+        shot = [why](engine::Engine&, const std::string&) { throw ScriptError("shot: " + why); };
+    }
+#else
+    shot = [](engine::Engine&, const std::string&) {
+        throw ScriptError("shot: this build has no off-screen drawing, so no picture can be written");
+    };
+#endif
+    engine::Engine engine({audio, storage, system, measurer, nullptr,
+                           [](const std::string& line) { std::cerr << line << '\n'; }});
+    game::Game game(engine);
+
+    Replay replay(engine, game, system, std::move(shot));
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            replay.run(line);
+        } catch (const std::exception& e) {
+            std::cerr << "vesk-replay: line " << number << ": " << e.what() << '\n';
+            return 1;
+        }
+    }
     return 0;
 }
