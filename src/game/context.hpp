@@ -76,6 +76,8 @@ struct Context
     std::shared_ptr<engine::Image> no_light_back, light_back, back2;
 
     Sounds sounds;
+    // Counts emitters so that each one gets a seed of its own.
+    std::uint64_t emittersMade = 0;
 
     // The live record once a game is under way, else null.
     std::shared_ptr<Record> liveRecord() const { return itemPanelHandler.record(); }
