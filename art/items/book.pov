@@ -1,0 +1,45 @@
+// The book in the viewer. Closed: 1 the closed book (its own frame). Otherwise the open book, every
+// state sharing one camera so that the page pictures lie on the spreads:
+//   Spread: 1 or 2, two spreads that alternate as the pages turn (the page blocks shift).
+//   Page: which pages show: 0 blank, 1..4 the signs (1, 2 on the right page, 3, 4 on the left).
+//   Layer: 0 the spread; 4 only the stub of the torn page; 5 only the scrap put back;
+//          6 only the restored leaf, turned onto the left page.
+#include "kit.inc"
+#include "paper.inc"
+#include "book.inc"
+#ifndef (Closed) #declare Closed = 0; #end
+#ifndef (Spread) #declare Spread = 1; #end
+#ifndef (Page) #declare Page = 0; #end
+#ifndef (Layer) #declare Layer = 0; #end
+#declare Yaw = 0; #declare Tilt = 52;
+#if (Closed)
+  #declare Shown = object { BookClosed translate x * BookW / 2 rotate y * -15 };
+  ItemView(Shown, Shown, -10, 40, 0.9)
+#else
+  #declare L = (Spread = 1 ? 0.002 : 0.006);
+  #declare R = (Spread = 1 ? 0.006 : 0.002);
+  #declare Spine = object { BookOpen("tex/page_blank.png", "tex/page_blank.png", 0.006, 0.006) };
+  #declare Ghost = (Layer > 0);
+  #declare Shown = union {
+    #switch (Page)
+      #case (1) object { BookOpen("tex/page_blank.png", "tex/page_1.png", L, R) #if (Ghost) no_image #end } #break
+      #case (2) object { BookOpen("tex/page_blank.png", "tex/page_2.png", L, R) #if (Ghost) no_image #end } #break
+      #case (3) object { BookOpen("tex/page_3.png", "tex/page_blank.png", L, R) #if (Ghost) no_image #end } #break
+      #case (4) object { BookOpen("tex/page_4.png", "tex/page_blank.png", L, R) #if (Ghost) no_image #end } #break
+      #else object { BookOpen("tex/page_blank.png", "tex/page_blank.png", L, R) #if (Ghost) no_image #end }
+    #end
+    // the stub: the inner edge of the torn page, standing in the binding
+    #if (Layer = 4)
+      object { TornSheet(0.03, BookL - 0.012, "tex/page_stub.png", 0, 0.2, 1) rotate x * 90 rotate y * 0 rotate z * -8 translate <0.001, 0.016, -BookL / 2 + 0.006> }
+    #end
+    // the scrap put back on the right page: its front (the sketch), joined at the stub
+    #if (Layer = 5)
+      object { TornSheet(BookW - 0.03, (BookL - 0.012) * 0.55, "tex/scrap_front.png", 0, 1, -1) rotate x * 90 translate <0.022, 0.0125 + R + 0.0004, -BookL / 2 + 0.01> }
+    #end
+    // the restored leaf turned over onto the left page: the order line whole
+    #if (Layer = 6)
+      object { Sheet(BookW - 0.008, BookL - 0.014, "tex/page_order.png", 0, 1) rotate x * 90 translate <-BookW + 0.004, 0.0125 + L + 0.0004, -BookL / 2 + 0.007> }
+    #end
+  };
+  ItemView(Shown, Spine, Yaw, Tilt, 0.96)
+#end
