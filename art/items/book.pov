@@ -28,18 +28,12 @@
       #case (4) object { BookOpen("tex/page_4.png", "tex/page_blank.png", L, R) #if (Ghost) no_image #end } #break
       #else object { BookOpen("tex/page_blank.png", "tex/page_blank.png", L, R) #if (Ghost) no_image #end }
     #end
-    // the stub: the inner edge of the torn page, standing in the binding
-    #if (Layer = 4)
-      object { TornSheet(0.03, BookL - 0.012, "tex/page_stub.png", 0, 0.2, 1) rotate x * 90 rotate y * 0 rotate z * -8 translate <0.001, 0.016, -BookL / 2 + 0.006> }
-    #end
-    // the scrap put back on the right page: its front (the sketch), joined at the stub
-    #if (Layer = 5)
-      object { TornSheet(BookW - 0.03, (BookL - 0.012) * 0.55, "tex/scrap_front.png", 0, 1, -1) rotate x * 90 translate <0.022, 0.0125 + R + 0.0004, -BookL / 2 + 0.01> }
-    #end
+    // the stub: what is left of the torn page, its far part, the order line cut through
+    #if (Layer = 4) BookSkin(1, R, "tex/page_stub.png", 0.34, 1, 1) #end
+    // the scrap put back on the right page: its front (the sketch), filling the torn-out part
+    #if (Layer = 5) BookSkin(1, R + 0.0004, "tex/scrap_front.png", 0, 0.36, 0) #end
     // the restored leaf turned over onto the left page: the order line whole
-    #if (Layer = 6)
-      object { Sheet(BookW - 0.008, BookL - 0.014, "tex/page_order.png", 0, 1) rotate x * 90 translate <-BookW + 0.004, 0.0125 + L + 0.0004, -BookL / 2 + 0.007> }
-    #end
+    #if (Layer = 6) BookSkin(-1, L, "tex/page_order.png", 0, 1, 1) #end
   };
   ItemView(Shown, Spine, Yaw, Tilt, 0.96)
 #end

@@ -21,8 +21,9 @@
   #if (Layer = 12) BoxBoard(2, Open) #end
   #if (!Lid & Layer = 0) BoxBoard(0, 0) #end
 };
-#declare PinPoint = <0, BoxBed + 0.01, 0>; #declare PinAt = <133.3, 123.5>;
-ItemView(Shown, BoxFit, Yaw, Tilt, 0.99)
+// the viewer's frame only: the popup and the icon frame the box whole
+#if (PicW = 270 & !Icon) #declare PinPoint = <0, BoxBed + 0.01, 0>; #declare PinAt = <133.3, 123.5>; #end
+ItemView(Shown, #if (PicW = 270 & !Icon) BoxFit #else Shown #end, Yaw, Tilt, 0.99)
 #declare StoneAt = array[4] { <91.8, 140.5>, <105, 107.5>, <170.5, 106>, <165, 140> }
 #if (Stones)
   #for (K, 1, 4)

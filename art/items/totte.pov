@@ -4,5 +4,5 @@
 #include "handle.inc"
 #ifndef (Side) #declare Side = 0; #end
 #declare Shown = object { #if (Side = 2) HandleFitted #else HandlePart #end rotate y * (Side = 0 ? -25 : 155) };
-#declare FitTo = object { HandleFitted rotate y * 155 };
-ItemView(Shown, FitTo, 0, 18, 0.85)
+#declare FitTo = union { object { HandleFitted rotate y * 155 } object { HandleFitted rotate y * -25 } };
+ItemView(Shown, #if (Icon) Shown #else FitTo #end, 0, 18, 0.85)
