@@ -1,0 +1,5 @@
+// An empty green bottle.
+#include "kit.inc"
+#include "bottle.inc"
+#declare Shown = object { Bottle };
+ItemView(Shown, Shown, 0, 12, 0.85)
