@@ -36,10 +36,10 @@ bool shiftHeld()
 
 App::App(const engine::Storage& storage, AppOptions options) : options_(options)
 {
+    fonts_ = std::make_unique<Fonts>();
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw StartError("Vesk needs a display: run it on a desktop, or under Xvfb.");
-    fonts_ = std::make_unique<Fonts>();
     window_ = SDL_CreateWindow("Vesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, startWidth,
                                startHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_)
@@ -176,6 +176,9 @@ void App::handle(engine::Engine& engine, const SDL_Event& e)
         if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) {
             const auto phase =
                 e.type == SDL_KEYDOWN ? engine::KeyEvent::Phase::Down : engine::KeyEvent::Phase::Up;
+            if (options_.traceInput)
+                engine.console().line(std::string("key back ") +
+                                      (phase == engine::KeyEvent::Phase::Down ? "down" : "up"));
             engine.key({phase, "back"});
         } else if (e.type == SDL_KEYUP &&
                    (e.key.keysym.sym == SDLK_LSHIFT || e.key.keysym.sym == SDLK_RSHIFT) && !shiftHeld() &&
