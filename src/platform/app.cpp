@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace vesk::platform {
 
@@ -38,8 +40,18 @@ App::App(const engine::Storage& storage, AppOptions options) : options_(options)
 {
     fonts_ = std::make_unique<Fonts>();
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    // With no display SDL falls back to drivers that show nothing: that is no display either.
+    const auto noDisplay = [] {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    };
+    // Asked with nothing to connect to, the display libraries print noise of their own.
+    const bool nothingToTry =
+        !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER");
+    if (nothingToTry || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || noDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw StartError("Vesk needs a display: run it on a desktop, or under Xvfb.");
+    }
     window_ = SDL_CreateWindow("Vesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, startWidth,
                                startHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_)
