@@ -46,8 +46,11 @@ App::App(const engine::Storage& storage, AppOptions options) : options_(options)
         return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
     };
     // Asked with nothing to connect to, the display libraries print noise of their own.
-    const bool nothingToTry =
-        !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER");
+    const auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    const bool nothingToTry = !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER");
     if (nothingToTry || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || noDisplay()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw StartError("Vesk needs a display: run it on a desktop, or under Xvfb.");
