@@ -3,6 +3,7 @@
 #include "platform/desktop_system.hpp"
 #include "platform/file_storage.hpp"
 #include "platform/mixer_audio.hpp"
+#include "platform/web/html_content.hpp"
 
 #include <cstring>
 #include <iostream>
@@ -41,7 +42,8 @@ int main(int argc, char** argv)
         const engine::Console console;
         auto audio = platform::openSound(storage, console);
         platform::DesktopSystem system(console);
-        engine::Engine engine({*audio, storage, system, &app.measurer(), nullptr, {}});
+        platform::HtmlContentFactory pages(storage, &app.measurer());
+        engine::Engine engine({*audio, storage, system, &app.measurer(), &pages, {}});
         game::Game game(engine);
         app.run(engine);
     } catch (const platform::StartError& e) {
