@@ -18,5 +18,9 @@ void addHouseViews(Context& ctx);
 
 // Each area registers its own views.
 void addMainRoomWallA(Context& ctx);
+void addMainRoomWallB(Context& ctx);
+void addWallBBox(Context& ctx);
+void addWallBSafe(Context& ctx);
+void addWallBShelf(Context& ctx);
 
 } // namespace vesk::game
