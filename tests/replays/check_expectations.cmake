@@ -8,6 +8,7 @@
 #   #> shows PATH          a picture with that path is visible
 #   #> hides PATH          none is
 #   #> blocked ON|OFF      the input blocker is in front
+#   #> selected N          the item selected in the panel, 0 for none
 #   #> areas N             the number of live hit areas
 #   #> plays PATH          a channel plays that sound
 #   #> text TEXT           a visible text
@@ -113,6 +114,11 @@ foreach(e IN LISTS expectations)
         string(JSON v GET "${state}" blocked)
         if(NOT v STREQUAL rest)
             list(APPEND failures "${at}: blocked is ${v}")
+        endif()
+    elseif(what STREQUAL "selected")
+        string(JSON v GET "${state}" selected)
+        if(NOT v EQUAL rest)
+            list(APPEND failures "${at}: item ${v} is selected, not ${rest}")
         endif()
     elseif(what STREQUAL "areas")
         string(JSON v LENGTH "${state}" areas)
