@@ -154,7 +154,6 @@ def logo():
          '<linearGradient id="letters" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff1c6"/>'
          '<stop offset="0.45" stop-color="#e4bb72"/><stop offset="0.55" stop-color="#b8873f"/><stop offset="1" stop-color="#8a5f2a"/></linearGradient></defs>',
          '<path d="M100,9 L200,-2 L200,24 Z" fill="url(#beam)"/>',
-         '<path d="M100,9 L0,-2 L0,24 Z" fill="url(#beam)" transform="translate(200,0) scale(-1,1) translate(100,0) scale(1,1)" opacity="0"/>',
          # the little light at the top of the beam
          '<circle cx="100" cy="9" r="2.2" fill="#fff4d0" filter="url(#glow)"/>',
          text(100, 52, 'VESK', 44, 'url(#letters)', extra='letter-spacing="13" dx="6.5" stroke="#24160b" stroke-width="1.6" '
