@@ -146,7 +146,12 @@ bool FileStorage::copyDocument(const std::string& from, const std::string& to, s
 fs::path findResources(const fs::path& executable)
 {
     std::error_code ec;
-    const fs::path here = fs::weakly_canonical(executable, ec).parent_path();
+    // Started through PATH, argv[0] names no folder: ask the system where the program is.
+    fs::path program = executable;
+    if (!executable.has_parent_path())
+        if (fs::path self = fs::read_symlink("/proc/self/exe", ec); !ec)
+            program = self;
+    const fs::path here = fs::weakly_canonical(program, ec).parent_path();
 #ifdef VESK_SOURCE_ASSETS
     if (fs::is_directory(VESK_SOURCE_ASSETS, ec) && fs::exists(here / "CMakeCache.txt", ec))
         return VESK_SOURCE_ASSETS;

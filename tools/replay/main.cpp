@@ -3,13 +3,9 @@
 #include "game/game.hpp"
 #include "game/shell/debug_overlays.hpp"
 #include "platform/file_storage.hpp"
-#include "platform/silent_audio.hpp"
-
-// Off-screen drawing comes with the platform's software renderer; without it `shot` fails.
-#if __has_include("platform/offscreen.hpp")
 #include "platform/offscreen.hpp"
-#define VESK_REPLAY_OFFSCREEN 1
-#endif
+#include "platform/silent_audio.hpp"
+#include "platform/web/html_content.hpp"
 #include "state.hpp"
 
 #include <cmath>
@@ -304,7 +300,6 @@ int main(int argc, char** argv)
 
     engine::TextMeasurer* measurer = nullptr;
     ShotWriter shot;
-#ifdef VESK_REPLAY_OFFSCREEN
     std::unique_ptr<platform::OffscreenScreen> screen;
     try {
         screen = std::make_unique<platform::OffscreenScreen>(storage, options->width, options->height);
@@ -315,15 +310,12 @@ int main(int argc, char** argv)
                 throw ScriptError("shot: " + why);
         };
     } catch (const std::exception& e) {
+        // With no font the run still goes on; only pictures can't be written.
         const std::string why = e.what();
         shot = [why](engine::Engine&, const std::string&) { throw ScriptError("shot: " + why); };
     }
-#else
-    shot = [](engine::Engine&, const std::string&) {
-        throw ScriptError("shot: this build has no off-screen drawing, so no picture can be written");
-    };
-#endif
-    engine::Engine engine({audio, storage, system, measurer, nullptr,
+    platform::HtmlContentFactory pages(storage, measurer);
+    engine::Engine engine({audio, storage, system, measurer, &pages,
                            [](const std::string& line) { std::cerr << line << '\n'; }});
     game::Game game(engine);
 

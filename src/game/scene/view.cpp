@@ -30,8 +30,8 @@ void startWeatherLoops(Context& ctx)
     ctx.engine.audio().play(ctx.sounds.wind_sound, {22, -1});
 }
 
-std::shared_ptr<engine::Emitter> makeEmitter(Context& ctx, const std::string& definition, const std::string& texture,
-                                             bool absolute)
+std::shared_ptr<engine::Emitter> makeEmitter(Context& ctx, const std::string& definition,
+                                             const std::string& texture, bool absolute)
 {
     const Json json = jsonToTable(ctx.engine.storage(), ctx.engine.console(), definition);
     // Each emitter draws from its own stream, seeded by what it shows.
@@ -129,26 +129,27 @@ void Area::install()
 {
     View* view = view_;
     const engine::Guard alive = view->guard();
-    button_->onEvent([view, alive, release = release_, phase = phase_, rattle = rattle_](const ButtonEvent& e) {
-        if (!alive.alive())
-            return; // a touch on a view that is being left
-        if (rattle && rattle->locked()) {
-            if (e.phase == Phase::Began) {
-                for (const engine::Sound* s : rattle->sounds)
-                    view->play(*s);
-                rattle->ajar->setAlpha(1);
+    button_->onEvent(
+        [view, alive, release = release_, phase = phase_, rattle = rattle_](const ButtonEvent& e) {
+            if (!alive.alive())
+                return; // a touch on a view that is being left
+            if (rattle && rattle->locked()) {
+                if (e.phase == Phase::Began) {
+                    for (const engine::Sound* s : rattle->sounds)
+                        view->play(*s);
+                    rattle->ajar->setAlpha(1);
+                } else {
+                    rattle->ajar->setAlpha(0); // moved away, lifted or cancelled
+                }
             } else {
-                rattle->ajar->setAlpha(0); // moved away, lifted or cancelled
+                if (phase)
+                    phase(e);
+                if (e.phase == Phase::Ended && release)
+                    release();
             }
-        } else {
-            if (phase)
-                phase(e);
-            if (e.phase == Phase::Ended && release)
-                release();
-        }
-        if (alive.alive())
-            view->refresh();
-    });
+            if (alive.alive())
+                view->refresh();
+        });
 }
 
 // View
@@ -188,9 +189,15 @@ void View::refresh()
         b.object->setAlpha(b.condition() ? b.on : b.off);
 }
 
-void View::insert(const engine::ObjectPtr& object) { view().insert(object); }
+void View::insert(const engine::ObjectPtr& object)
+{
+    view().insert(object);
+}
 
-Picture View::picture(const std::string& path) { return picture(path, {0, 0, ctx.W, ctx.H}); }
+Picture View::picture(const std::string& path)
+{
+    return picture(path, {0, 0, ctx.W, ctx.H});
+}
 
 Picture View::picture(const std::string& path, Rect rect)
 {
@@ -209,7 +216,10 @@ Picture View::pictureCentred(const std::string& path, double cx, double cy, doub
     return {this, image};
 }
 
-Picture View::darkening(double alpha) { return picture("img/ue_back.png").alpha(alpha); }
+Picture View::darkening(double alpha)
+{
+    return picture("img/ue_back.png").alpha(alpha);
+}
 
 std::shared_ptr<engine::Emitter> View::emitter(const std::string& definition, const std::string& texture,
                                                bool absolute)
@@ -229,7 +239,10 @@ void View::downpour(const std::string& definition, const std::string& texture, d
         }
 }
 
-Area View::area(Rect rect) { return button(hitAreaImage, "", rect); }
+Area View::area(Rect rect)
+{
+    return button(hitAreaImage, "", rect);
+}
 
 Area View::button(const std::string& path, const std::string& pressed, Rect rect)
 {
@@ -251,7 +264,8 @@ void View::arrow(const std::string& image, const std::string& pressed, Rect rect
 
 void View::wallArrows(const std::string& left, const std::string& right)
 {
-    arrow("img/arrowLeft.png", "img/arrowLeft_over.png", leftArrowRect, "arrowLeftButton", [this, left] { go(left); });
+    arrow("img/arrowLeft.png", "img/arrowLeft_over.png", leftArrowRect, "arrowLeftButton",
+          [this, left] { go(left); });
     arrow("img/arrowRight.png", "img/arrowRight_over.png", rightArrowRect, "arrowRightButton",
           [this, right] { go(right); });
 }
@@ -326,10 +340,13 @@ void View::shortLock()
     ctx.viewGroup.hide();
 }
 
-void View::shortUnlock() { ctx.no_click->toBack(); }
+void View::shortUnlock()
+{
+    ctx.no_click->toBack();
+}
 
-void View::pickUp(Item item, const std::string& image, double w, double h, std::initializer_list<Picture> pictures,
-                  std::initializer_list<Area> areas, bool closeMenu)
+void View::pickUp(Item item, const std::string& image, double w, double h,
+                  std::initializer_list<Picture> pictures, std::initializer_list<Area> areas, bool closeMenu)
 {
     for (const Picture& p : pictures)
         p->setAlpha(0);
@@ -409,8 +426,8 @@ engine::Tweens::Id View::tween(const engine::ObjectPtr& target, engine::TweenSpe
     return ctx.engine.tweens().to(target, std::move(spec));
 }
 
-void View::fade(const engine::ObjectPtr& target, double alpha, double ms, double delayMs, engine::Easing easing,
-                std::function<void()> then)
+void View::fade(const engine::ObjectPtr& target, double alpha, double ms, double delayMs,
+                engine::Easing easing, std::function<void()> then)
 {
     tween(target, {{{Property::Alpha, alpha}}, ms, delayMs, easing, std::move(then)});
 }

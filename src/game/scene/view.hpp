@@ -35,13 +35,13 @@ class View;
 // Starts the downpour and the wind, each looping on its channel, while the ambience is on.
 void startWeatherLoops(Context& ctx);
 // An emitter from a definition among the resources, with its texture; null when it is missing.
-std::shared_ptr<engine::Emitter> makeEmitter(Context& ctx, const std::string& definition, const std::string& texture,
-                                             bool absolute);
+std::shared_ptr<engine::Emitter> makeEmitter(Context& ctx, const std::string& definition,
+                                             const std::string& texture, bool absolute);
 
 // A picture of a view. Its alpha follows its condition, if it has one, after every handler.
 class Picture
 {
-public:
+  public:
     Picture() = default;
     Picture(View* view, std::shared_ptr<engine::Image> image) : view_(view), image_(std::move(image)) {}
     Picture& showWhile(Condition c, double shown = 1, double hidden = 0);
@@ -51,7 +51,7 @@ public:
     const std::shared_ptr<engine::Image>& ptr() const { return image_; }
     explicit operator bool() const { return image_ != nullptr; }
 
-private:
+  private:
     View* view_ = nullptr;
     std::shared_ptr<engine::Image> image_;
 };
@@ -59,7 +59,7 @@ private:
 // A hit area: an invisible button over a part of the picture. Live at alpha 1, off at 0.
 class Area
 {
-public:
+  public:
     Area() = default;
     Area(View* view, std::shared_ptr<engine::Button> button) : view_(view), button_(std::move(button)) {}
     // Turned clockwise about its centre.
@@ -78,7 +78,7 @@ public:
     engine::Button* operator->() const { return button_.get(); }
     const std::shared_ptr<engine::Button>& ptr() const { return button_; }
 
-private:
+  private:
     void install();
     View* view_ = nullptr;
     std::shared_ptr<engine::Button> button_;
@@ -96,11 +96,11 @@ private:
 // A counter over a range of channels, so that a repeated effect overlaps itself.
 class ChannelCycle
 {
-public:
+  public:
     ChannelCycle(int low, int high) : low_(low), high_(high), counter_(low) {}
     int next() { return counter_ = counter_ == high_ ? low_ : counter_ + 1; }
 
-private:
+  private:
     int low_, high_, counter_;
 };
 
@@ -109,13 +109,13 @@ private:
 // sounds, sparkles and exit duties. A view states only its own pictures, areas and rules.
 class View : public engine::Scene
 {
-public:
+  public:
     View(Context& context, Weather weather) : ctx(context), sounds(context.sounds), weather_(weather) {}
 
     void create(const std::any& params) final;
     void exit() final;
 
-protected:
+  protected:
     // Builds the view; the record is in place and the weather is set.
     virtual void build() = 0;
     // What the view undoes when it is left, beyond the frame's own duties.
@@ -129,7 +129,7 @@ protected:
     bool holds(Item i) const { return record_->state(i) != 0; }
 
     // Pictures, inserted in the order they are made.
-    Picture picture(const std::string& path);                   // full screen
+    Picture picture(const std::string& path);                    // full screen
     Picture picture(const std::string& path, engine::Rect rect); // left, top, width, height
     Picture pictureCentred(const std::string& path, double cx, double cy, double w, double h);
     // The darkening layer of a place seen by a flame.
@@ -168,8 +168,9 @@ protected:
 
     // The pick-up sequence: hides what lay there, plays the jingle, shows the popup, records the
     // item and closes the panel and the menu.
-    void pickUp(Item item, const std::string& image, double w, double h, std::initializer_list<Picture> pictures = {},
-                std::initializer_list<Area> areas = {}, bool closeMenu = true);
+    void pickUp(Item item, const std::string& image, double w, double h,
+                std::initializer_list<Picture> pictures = {}, std::initializer_list<Area> areas = {},
+                bool closeMenu = true);
 
     // Effects play only while sound effects are on.
     int play(const engine::Sound& sound, int channel = 0, int loops = 0);
@@ -193,7 +194,7 @@ protected:
     void refresh();
     const std::string& previousScene() const { return ctx.engine.scenes().previous(); }
 
-private:
+  private:
     friend class Picture;
     friend class Area;
     struct Binding

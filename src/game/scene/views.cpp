@@ -2,6 +2,9 @@
 
 namespace vesk::game {
 
-void addHouseViews(Context& ctx) { addMainRoomWallA(ctx); }
+void addHouseViews(Context& ctx)
+{
+    addMainRoomWallA(ctx);
+}
 
 } // namespace vesk::game

@@ -1,6 +1,7 @@
 #include "startup.hpp"
 
 #include "game/context.hpp"
+#include "game/scene/views.hpp"
 
 namespace vesk::game {
 
@@ -189,6 +190,8 @@ void startUp(Context& ctx)
     ctx.sChannel = setUpChannels(engine.audio());
     ctx.isSE = true;
     ctx.isBGM = true;
+
+    addHouseViews(ctx);
 
     // 21.
     if (!engine.scenes().has(openingScene))

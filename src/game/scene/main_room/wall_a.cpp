@@ -15,10 +15,10 @@ constexpr engine::Rect lowerScrew{262, 176, 12, 12};
 
 class MainA : public View
 {
-public:
+  public:
     explicit MainA(Context& c) : View(c, weather::house) {}
 
-private:
+  private:
     void build() override
     {
         ctx.adScene = AdScene::InGame;
@@ -32,10 +32,15 @@ private:
         picture("img/vesk/main_a.jpg", doorWindow); // the night outside, behind the window
         downpour("particle/vesk_ue.json", "particle/vesk_c_door.png", 0.8, 0.6);
         picture("img/vesk/main_a.png");
-        picture("img/vesk/main_a_dirty.jpg", pictureGlass).showWhile([&r] { return r.picture_clean == 0; }, 1, 0.2);
+        picture("img/vesk/main_a_dirty.jpg", pictureGlass)
+            .showWhile([&r] { return r.picture_clean == 0; }, 1, 0.2);
         picture("img/vesk/main_a_ita.jpg", nailedBoard).showWhile([&r] { return r.item_ita_kugi == 0; });
-        picture("img/vesk/main_a_nneji1.jpg", upperScrew).showWhile([&r] { return r.main_a_door_neji1 == 0; });
-        picture("img/vesk/main_a_nneji2.jpg", lowerScrew).showWhile([&r] { return r.main_a_door_neji2 == 0; });
+        picture("img/vesk/main_a_nneji1.jpg", upperScrew).showWhile([&r] {
+            return r.main_a_door_neji1 == 0;
+        });
+        picture("img/vesk/main_a_nneji2.jpg", lowerScrew).showWhile([&r] {
+            return r.main_a_door_neji2 == 0;
+        });
 
         const Area areas[] = {
             area({185, 30, 110, 230}).onRelease([this] { go("scene.vesk.main_a_door"); }),
@@ -84,6 +89,9 @@ private:
 
 } // namespace
 
-void addMainRoomWallA(Context& ctx) { addView<MainA>(ctx, "scene.vesk.main_a"); }
+void addMainRoomWallA(Context& ctx)
+{
+    addView<MainA>(ctx, "scene.vesk.main_a");
+}
 
 } // namespace vesk::game

@@ -1,0 +1,138 @@
+#include "images.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <climits>
+
+namespace vesk::platform {
+
+namespace {
+
+// Pictures from bytes share the cache with files; no resource path starts with this.
+constexpr char bytesPrefix[] = "\x01bytes:";
+
+} // namespace
+
+std::string doubleResolutionName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return path + "@2x";
+    return path.substr(0, dot) + "@2x" + path.substr(dot);
+}
+
+ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Storage& storage, std::size_t budgetBytes)
+    : renderer_(renderer), storage_(storage), budget_(budgetBytes)
+{}
+
+ImageCache::~ImageCache()
+{
+    for (auto& [file, e] : entries_)
+        SDL_DestroyTexture(e.picture.texture);
+}
+
+std::string ImageCache::fileFor(const std::string& path, double scale) const
+{
+    if (scale >= doubleResolutionScale) {
+        const std::string twin = doubleResolutionName(path);
+        if (storage_.resourceExists(twin))
+            return twin;
+    }
+    return path;
+}
+
+bool ImageCache::decode(const std::string& file, Picture& out)
+{
+    const auto bytes = storage_.readResource(file);
+    return bytes && decodeBytes(*bytes, out);
+}
+
+bool ImageCache::decodeBytes(const std::string& bytes, Picture& out)
+{
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
+        return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!surface)
+        return false;
+    out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    out.width = surface->w;
+    out.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!out.texture)
+        return false;
+    SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
+    return true;
+}
+
+const ImageCache::Picture* ImageCache::get(const std::string& path, double scale, engine::Console& console)
+{
+    if (path.empty())
+        return nullptr;
+    const std::string file = fileFor(path, scale);
+    if (const auto it = entries_.find(file); it != entries_.end()) {
+        uses_.splice(uses_.begin(), uses_, it->second.use);
+        return &it->second.picture;
+    }
+    if (missing_.count(file))
+        return nullptr;
+    Picture p;
+    // A twin that won't decode still leaves the plain picture.
+    const bool ok = decode(file, p) || (file != path && decode(path, p));
+    if (!ok) {
+        missing_.insert(file);
+        console.missing(path);
+        return nullptr;
+    }
+    return keep(file, p);
+}
+
+const ImageCache::Picture* ImageCache::fromBytes(const std::string& key, const std::string& bytes,
+                                                 engine::Console& console)
+{
+    const std::string name = bytesPrefix + key;
+    if (const auto it = entries_.find(name); it != entries_.end()) {
+        uses_.splice(uses_.begin(), uses_, it->second.use);
+        return &it->second.picture;
+    }
+    if (missing_.count(name))
+        return nullptr;
+    Picture p;
+    if (!decodeBytes(bytes, p)) {
+        missing_.insert(name);
+        console.line("not a picture: " + key);
+        return nullptr;
+    }
+    return keep(name, p);
+}
+
+const ImageCache::Picture* ImageCache::keep(const std::string& file, const Picture& p)
+{
+    Entry e;
+    e.picture = p;
+    e.bytes = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4;
+    uses_.push_front(file);
+    e.use = uses_.begin();
+    bytes_ += e.bytes;
+    auto& stored = entries_[file] = e;
+    const Picture* result = &stored.picture;
+    evict();
+    // The picture just decoded is never the one given up, so `result` stays valid.
+    return result;
+}
+
+void ImageCache::evict()
+{
+    while (bytes_ > budget_ && uses_.size() > 1) {
+        const std::string oldest = uses_.back();
+        uses_.pop_back();
+        const auto it = entries_.find(oldest);
+        bytes_ -= it->second.bytes;
+        SDL_DestroyTexture(it->second.picture.texture);
+        entries_.erase(it);
+    }
+}
+
+} // namespace vesk::platform

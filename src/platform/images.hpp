@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/services.hpp"
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace vesk::platform {
+
+// Screens with at least this many pixels per content point use the "@2x" twins.
+constexpr double doubleResolutionScale = 1.8;
+
+// "img/a.png" -> "img/a@2x.png".
+std::string doubleResolutionName(const std::string& path);
+
+// Pictures decoded when first drawn and kept as textures, the least recently drawn given up
+// first once the cache holds more than its budget.
+class ImageCache
+{
+  public:
+    struct Picture
+    {
+        SDL_Texture* texture = nullptr;
+        int width = 0; // pixels
+        int height = 0;
+    };
+
+    ImageCache(SDL_Renderer* renderer, const engine::Storage& storage,
+               std::size_t budgetBytes = std::size_t{256} << 20);
+    ~ImageCache();
+    ImageCache(const ImageCache&) = delete;
+    ImageCache& operator=(const ImageCache&) = delete;
+
+    // The picture for a path as the code names it, at a screen scale; null when it is missing
+    // (reported once on the console).
+    const Picture* get(const std::string& path, double scale, engine::Console& console);
+    // A picture from encoded bytes, decoded the first time its key is seen and then kept with
+    // the others; null when the bytes are no picture (said once on the console).
+    const Picture* fromBytes(const std::string& key, const std::string& bytes, engine::Console& console);
+    // The file that would be drawn for a path at a scale.
+    std::string fileFor(const std::string& path, double scale) const;
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t size() const { return entries_.size(); }
+
+  private:
+    struct Entry
+    {
+        Picture picture;
+        std::size_t bytes = 0;
+        std::list<std::string>::iterator use;
+    };
+    bool decode(const std::string& file, Picture& out);
+    bool decodeBytes(const std::string& bytes, Picture& out);
+    const Picture* keep(const std::string& name, const Picture& p);
+    void evict();
+
+    SDL_Renderer* renderer_;
+    const engine::Storage& storage_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::unordered_map<std::string, Entry> entries_;
+    std::list<std::string> uses_; // most recent first
+    std::unordered_set<std::string> missing_;
+};
+
+} // namespace vesk::platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/audio.hpp"
+#include "engine/services.hpp"
+
+#include <memory>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace vesk::platform {
+
+// Voices the engine's 32 channels on the sound device: engine channel n is mixer channel n - 1.
+// Sounds are decoded whole when loaded, MP3 as well as WAV.
+class MixerAudio : public engine::AudioOutput
+{
+  public:
+    // The device's mixer, or null (with the reason in `error`) when there is no sound device.
+    static std::unique_ptr<MixerAudio> open(engine::Storage& storage, std::string* error);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    int load(const std::string& path) override;
+    double durationMs(int sound) const override;
+    void start(int channel, int sound, int loops) override;
+    void stop(int channel) override;
+    void setVolume(int channel, double volume) override;
+    void pauseAll(bool paused) override;
+
+  private:
+    explicit MixerAudio(engine::Storage& storage) : storage_(storage) {}
+    struct Loaded
+    {
+        Mix_Chunk* chunk = nullptr;
+        double ms = 0;
+    };
+    engine::Storage& storage_;
+    std::vector<Loaded> sounds_;
+};
+
+// The mixer when there is a sound device, else silence; either way one console line says which.
+std::unique_ptr<engine::AudioOutput> openSound(engine::Storage& storage, const engine::Console& console);
+
+} // namespace vesk::platform

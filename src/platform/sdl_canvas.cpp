@@ -1,0 +1,247 @@
+#include "sdl_canvas.hpp"
+
+#include "engine/engine.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+
+namespace vesk::platform {
+
+using engine::Affine;
+using engine::Color;
+using engine::Point;
+using engine::Rect;
+
+namespace {
+
+SDL_Color vertexColor(Color c, double alpha)
+{
+    const auto channel = [](double v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
+}
+
+SDL_Vertex vertex(Point p, SDL_Color c, float u, float v)
+{
+    return {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
+}
+
+} // namespace
+
+TextImages::~TextImages()
+{
+    for (auto& [key, e] : entries_)
+        SDL_DestroyTexture(e.line.texture);
+}
+
+const TextImages::Line* TextImages::get(int pixelSize, bool bold, const std::string& line)
+{
+    Key key{pixelSize, bold, line};
+    if (const auto it = entries_.find(key); it != entries_.end()) {
+        uses_.splice(uses_.begin(), uses_, it->second.use);
+        return &it->second.line;
+    }
+    TTF_Font* font = fonts_.font(pixelSize, bold);
+    if (!font || line.empty())
+        return nullptr;
+    // White glyphs, tinted by the vertex colour when drawn, so one texture serves every colour.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface)
+        return nullptr;
+    Line l{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!l.texture)
+        return nullptr;
+    SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(l.texture, SDL_ScaleModeLinear);
+    while (bytes_ > budget_ && !uses_.empty()) {
+        const auto oldest = entries_.find(uses_.back());
+        bytes_ -= static_cast<std::size_t>(oldest->second.line.width) * oldest->second.line.height * 4;
+        SDL_DestroyTexture(oldest->second.line.texture);
+        entries_.erase(oldest);
+        uses_.pop_back();
+    }
+    uses_.push_front(key);
+    bytes_ += static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height) * 4;
+    return &entries_.emplace(std::move(key), Entry{l, uses_.begin()}).first->second.line;
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const engine::Storage& storage, Fonts& fonts)
+    : renderer_(renderer), fonts_(fonts), images_(renderer, storage), text_(renderer, fonts)
+{
+    fit(static_cast<int>(engine::Engine::contentSize.x), static_cast<int>(engine::Engine::contentSize.y));
+}
+
+void SdlCanvas::fit(int pixelWidth, int pixelHeight)
+{
+    box_ = Letterbox::fit(pixelWidth, pixelHeight, engine::Engine::contentSize);
+}
+
+void SdlCanvas::begin(int pixelWidth, int pixelHeight, engine::Console& console)
+{
+    fit(pixelWidth, pixelHeight);
+    console_ = &console;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    clearClip();
+}
+
+SDL_Rect SdlCanvas::contentPixels() const
+{
+    return {static_cast<int>(std::lround(box_.x)), static_cast<int>(std::lround(box_.y)),
+            static_cast<int>(std::lround(box_.w)), static_cast<int>(std::lround(box_.h))};
+}
+
+void SdlCanvas::setClip(Rect content)
+{
+    // Whole pixels that the rectangle touches, so that a frame's edge isn't eaten by rounding.
+    const Affine t = box_.transform();
+    const Point a = t.apply({content.x, content.y});
+    const Point b = t.apply({content.x + content.w, content.y + content.h});
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x)));
+    const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+    const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+    const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    const SDL_Rect wanted{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect area = contentPixels();
+    SDL_Rect clip{};
+    clippedAway_ = !SDL_IntersectRect(&wanted, &area, &clip);
+    if (!clippedAway_)
+        SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlCanvas::clearClip()
+{
+    clippedAway_ = false;
+    const SDL_Rect area = contentPixels();
+    SDL_RenderSetClipRect(renderer_, &area);
+}
+
+void SdlCanvas::quad(SDL_Texture* texture, const Affine& transform, Rect local, Rect uv, Color color,
+                     double alpha, engine::BlendMode blend)
+{
+    const Affine t = box_.transform() * transform;
+    const SDL_Color c = vertexColor(color, alpha);
+    if (c.a == 0 || clippedAway_)
+        return;
+    const auto u0 = static_cast<float>(uv.x), v0 = static_cast<float>(uv.y);
+    const auto u1 = static_cast<float>(uv.x + uv.w), v1 = static_cast<float>(uv.y + uv.h);
+    const SDL_Vertex v[4] = {vertex(t.apply({local.x, local.y}), c, u0, v0),
+                             vertex(t.apply({local.x + local.w, local.y}), c, u1, v0),
+                             vertex(t.apply({local.x + local.w, local.y + local.h}), c, u1, v1),
+                             vertex(t.apply({local.x, local.y + local.h}), c, u0, v1)};
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    const SDL_BlendMode mode = blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    // The renderer takes a texture's blend mode when the draw is queued; put it back for the
+    // next plain draw of the same picture.
+    if (texture)
+        SDL_SetTextureBlendMode(texture, mode);
+    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    if (texture && mode != SDL_BLENDMODE_BLEND)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+void SdlCanvas::drawImage(const std::string& path, const Affine& transform, Rect local, double alpha,
+                          const engine::ImageRegion* region)
+{
+    if (alpha <= 0 || !console_)
+        return;
+    const ImageCache::Picture* p = images_.get(path, box_.scale, *console_);
+    if (!p)
+        return;
+    Rect uv{0, 0, 1, 1};
+    // Regions count in the sheet's points; as fractions of the sheet they fit any twin.
+    if (region && region->sheetSize.x > 0 && region->sheetSize.y > 0)
+        uv = {region->source.x / region->sheetSize.x, region->source.y / region->sheetSize.y,
+              region->source.w / region->sheetSize.x, region->source.h / region->sheetSize.y};
+    quad(p->texture, transform, local, uv, {1, 1, 1, 1}, alpha);
+}
+
+void SdlCanvas::drawTintedImage(const std::string& path, const Affine& transform, Rect local, double alpha,
+                                Color tint, engine::BlendMode blend)
+{
+    if (alpha <= 0 || !console_)
+        return;
+    const ImageCache::Picture* p = images_.get(path, box_.scale, *console_);
+    if (!p)
+        return;
+    // The tint's own alpha is already in `alpha`, as the emitters pass it; only its colour
+    // multiplies the picture.
+    quad(p->texture, transform, local, {0, 0, 1, 1}, {tint.r, tint.g, tint.b, 1}, alpha, blend);
+}
+
+void SdlCanvas::drawImageBytes(const std::string& key, const std::string& bytes, const Affine& transform,
+                               Rect local, double alpha)
+{
+    if (alpha <= 0 || !console_)
+        return;
+    if (const ImageCache::Picture* p = images_.fromBytes(key, bytes, *console_))
+        quad(p->texture, transform, local, {0, 0, 1, 1}, {1, 1, 1, 1}, alpha);
+}
+
+void SdlCanvas::fillRect(const Affine& transform, Rect local, Color color, double alpha)
+{
+    quad(nullptr, transform, local, {0, 0, 1, 1}, color, alpha);
+}
+
+void SdlCanvas::fillCircle(const Affine& transform, Point centre, double radius, Color color, double alpha)
+{
+    const SDL_Color c = vertexColor(color, alpha);
+    if (c.a == 0 || radius <= 0 || clippedAway_)
+        return;
+    const Affine t = box_.transform() * transform;
+    const double pixels =
+        radius * box_.scale * std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c));
+    const int segments = std::clamp(static_cast<int>(pixels), 12, 128);
+    vertices_.clear();
+    vertices_.push_back(vertex(t.apply(centre), c, 0, 0));
+    for (int i = 0; i <= segments; ++i) {
+        const double a = 2 * M_PI * i / segments;
+        vertices_.push_back(
+            vertex(t.apply({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}), c, 0, 0));
+    }
+    std::vector<int> indices;
+    indices.reserve(static_cast<std::size_t>(segments) * 3);
+    for (int i = 1; i <= segments; ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlCanvas::drawText(const Affine& transform, Rect local, const engine::TextStyle& style,
+                         const std::string& text, double alpha)
+{
+    if (alpha <= 0 || text.empty())
+        return;
+    const TextLines& layout = fonts_.layout(style, text, box_.scale);
+    const double s = box_.scale;
+    const double box = local.w > 0 ? local.w : style.wrapWidth > 0 ? style.wrapWidth : layout.width() / s;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextImages::Line* line = text_.get(layout.pixelSize, layout.bold, layout.lines[i]);
+        if (!line)
+            continue;
+        const double w = line->width / s;
+        const double free = box - layout.widths[i] / s;
+        const double x = local.x + (style.align == engine::TextAlign::Left     ? 0
+                                    : style.align == engine::TextAlign::Center ? free / 2
+                                                                               : free);
+        double y = local.y + static_cast<double>(i) * layout.lineHeight / s;
+        double snappedX = x;
+        if (transform.a == 1 && transform.b == 0 && transform.c == 0 && transform.d == 1) {
+            // Unturned and unscaled, a line lands on whole pixels and stays sharp.
+            const Affine t = box_.transform() * transform;
+            const Point p = t.apply({x, y});
+            snappedX += (std::round(p.x) - p.x) / s;
+            y += (std::round(p.y) - p.y) / s;
+        }
+        quad(line->texture, transform, {snappedX, y, w, line->height / s}, {0, 0, 1, 1}, style.color, alpha);
+    }
+}
+
+} // namespace vesk::platform

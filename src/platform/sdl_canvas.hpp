@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/canvas.hpp"
+#include "engine/services.hpp"
+#include "fonts.hpp"
+#include "images.hpp"
+#include "letterbox.hpp"
+
+#include <list>
+#include <map>
+#include <tuple>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Rect;
+
+namespace vesk::platform {
+
+// Rendered lines of text, kept as textures; the least recently drawn go first.
+class TextImages
+{
+  public:
+    struct Line
+    {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    TextImages(SDL_Renderer* renderer, Fonts& fonts, std::size_t budgetBytes = std::size_t{32} << 20)
+        : renderer_(renderer), fonts_(fonts), budget_(budgetBytes)
+    {}
+    ~TextImages();
+    TextImages(const TextImages&) = delete;
+    TextImages& operator=(const TextImages&) = delete;
+    const Line* get(int pixelSize, bool bold, const std::string& line);
+
+  private:
+    using Key = std::tuple<int, bool, std::string>;
+    struct Entry
+    {
+        Line line;
+        std::list<Key>::iterator use;
+    };
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::map<Key, Entry> entries_;
+    std::list<Key> uses_;
+};
+
+// Draws the engine's frame with an SDL renderer: content points through the letterbox into
+// pixels, every shape with its full transform, clipped to the content area.
+class SdlCanvas : public engine::Canvas
+{
+  public:
+    SdlCanvas(SDL_Renderer* renderer, const engine::Storage& storage, Fonts& fonts);
+
+    // Fits the content area to a screen of `pixelWidth` x `pixelHeight`.
+    void fit(int pixelWidth, int pixelHeight);
+    // Fits, clears the screen to black and clips to the content area.
+    void begin(int pixelWidth, int pixelHeight, engine::Console& console);
+    const Letterbox& letterbox() const { return box_; }
+    // The scale text is measured at; follows the screen.
+    const double& scale() const { return box_.scale; }
+
+    void drawImage(const std::string& path, const engine::Affine& transform, engine::Rect local, double alpha,
+                   const engine::ImageRegion* region = nullptr) override;
+    void fillRect(const engine::Affine& transform, engine::Rect local, engine::Color color,
+                  double alpha) override;
+    void fillCircle(const engine::Affine& transform, engine::Point centre, double radius, engine::Color color,
+                    double alpha) override;
+    void drawTintedImage(const std::string& path, const engine::Affine& transform, engine::Rect local,
+                         double alpha, engine::Color tint, engine::BlendMode blend) override;
+    void drawText(const engine::Affine& transform, engine::Rect local, const engine::TextStyle& style,
+                  const std::string& text, double alpha) override;
+    void drawImageBytes(const std::string& key, const std::string& bytes, const engine::Affine& transform,
+                        engine::Rect local, double alpha) override;
+    void setClip(engine::Rect content) override;
+    void clearClip() override;
+
+    ImageCache& images() { return images_; }
+
+  private:
+    void quad(SDL_Texture* texture, const engine::Affine& transform, engine::Rect local, engine::Rect uv,
+              engine::Color color, double alpha, engine::BlendMode blend = engine::BlendMode::Normal);
+    // The content area in pixels: the clip of every frame, and the bound of every other clip.
+    SDL_Rect contentPixels() const;
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    ImageCache images_;
+    TextImages text_;
+    Letterbox box_;
+    engine::Console* console_ = nullptr;
+    bool clippedAway_ = false; // the clip set holds no pixel: nothing is drawn
+    std::vector<SDL_Vertex> vertices_;
+};
+
+} // namespace vesk::platform

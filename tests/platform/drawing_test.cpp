@@ -1,0 +1,390 @@
+#include "../engine/fakes.hpp"
+#include "fixtures.hpp"
+#include "platform/offscreen.hpp"
+
+#include <gtest/gtest.h>
+
+namespace vesk::platform {
+namespace {
+
+using testing::pixelAt;
+using testing::Rgb;
+using testing::writePicture;
+
+constexpr Rgb black{0, 0, 0}, red{255, 0, 0}, blue{0, 0, 255}, green{0, 255, 0};
+
+// An engine on files in a fresh folder, drawn off screen.
+struct Drawn
+{
+    testing::TempFolder folder;
+    FileStorage storage{folder.resources(), folder.documents()};
+    testing::RecordingAudio audio;
+    testing::QuietSystem system;
+    std::vector<std::string> console;
+    std::unique_ptr<engine::Engine> engine;
+
+    void start()
+    {
+        engine = std::make_unique<engine::Engine>(
+            engine::Devices{audio, storage, system, nullptr, nullptr,
+                            [this](const std::string& l) { console.push_back(l); }});
+    }
+    template <class T, class... Args> std::shared_ptr<T> add(Args&&... args)
+    {
+        if (!engine)
+            start();
+        return engine->stage().add<T>(std::forward<Args>(args)...);
+    }
+    void picture(const std::string& path, int w, int h, Rgb c)
+    {
+        writePicture(folder.resources() / path, w, h, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
+                     static_cast<Uint8>(c.b));
+    }
+    Rgb centreAt(int w, int h)
+    {
+        OffscreenScreen screen(storage, w, h);
+        screen.draw(*engine);
+        return pixelAt(screen.surface(), w / 2, h / 2);
+    }
+};
+
+TEST(Drawing, DoubleResolutionTwinIsChosenFromScale18)
+{
+    struct Case
+    {
+        int w, h;
+        bool twin;
+        Rgb expected;
+    };
+    for (const Case c : {Case{960, 640, true, blue}, Case{864, 576, true, blue}, Case{850, 566, true, red},
+                         Case{480, 320, true, red}, Case{960, 640, false, red}}) {
+        Drawn d;
+        d.picture("img/a.png", 10, 10, red);
+        if (c.twin)
+            d.picture("img/a@2x.png", 20, 20, blue);
+        d.add<engine::Image>("img/a.png", 480, 320)->setPosition(240, 160);
+        EXPECT_EQ(d.centreAt(c.w, c.h), c.expected) << c.w << "x" << c.h << (c.twin ? " with twin" : "");
+        EXPECT_TRUE(d.console.empty());
+    }
+}
+
+TEST(Drawing, AMissingPictureIsReportedOnceByItsPlainPathAndDrawsNothing)
+{
+    Drawn d;
+    d.add<engine::Image>("img/none.png", 480, 320)->setPosition(240, 160);
+    d.add<engine::Image>("img/none.png", 100, 100)->setPosition(240, 160);
+    OffscreenScreen screen(d.storage, 960, 640);
+    screen.draw(*d.engine);
+    d.engine->stage().markDirty();
+    screen.draw(*d.engine);
+    EXPECT_EQ(d.console, std::vector<std::string>{"missing asset: img/none.png"});
+    EXPECT_EQ(d.engine->console().missingAssets().count("img/none.png"), 1u);
+    EXPECT_EQ(pixelAt(screen.surface(), 480, 320), black);
+}
+
+TEST(Drawing, ContentIsLetterboxedAndClipped)
+{
+    Drawn d;
+    // Far larger than the content area: only the content area may show it.
+    d.add<engine::RectShape>(1000, 1000, engine::Color{1, 0, 0, 1})->setPosition(240, 160);
+    OffscreenScreen wide(d.storage, 1000, 640); // scale 2, pillars of 20 pixels
+    wide.draw(*d.engine);
+    EXPECT_EQ(pixelAt(wide.surface(), 10, 320), black);
+    EXPECT_EQ(pixelAt(wide.surface(), 990, 320), black);
+    EXPECT_EQ(pixelAt(wide.surface(), 22, 320), red);
+    EXPECT_EQ(pixelAt(wide.surface(), 977, 320), red);
+    OffscreenScreen tall(d.storage, 480, 400); // scale 1, bands of 40 pixels
+    tall.draw(*d.engine);
+    EXPECT_EQ(pixelAt(tall.surface(), 240, 20), black);
+    EXPECT_EQ(pixelAt(tall.surface(), 240, 42), red);
+    EXPECT_EQ(pixelAt(tall.surface(), 240, 380), black);
+}
+
+TEST(Drawing, TurnedAndScaledShapesKeepTheirWholeTransform)
+{
+    Drawn d;
+    d.picture("img/bar.png", 20, 2, green);
+    // 200 x 20 turned upright about its centre: it covers x 230..250, y 60..260.
+    d.add<engine::RectShape>(200, 20, engine::Color{1, 0, 0, 1})->setPosition(240, 160).setRotation(90);
+    // Half as wide again, turned by 90 the other way, down the left side.
+    d.add<engine::Image>("img/bar.png", 100, 10)->setPosition(60, 160).setRotation(-90).setScale(2, 1);
+    OffscreenScreen screen(d.storage, 480, 320);
+    screen.draw(*d.engine);
+    EXPECT_EQ(pixelAt(screen.surface(), 240, 70), red);
+    EXPECT_EQ(pixelAt(screen.surface(), 240, 250), red);
+    EXPECT_EQ(pixelAt(screen.surface(), 200, 160), black);
+    EXPECT_EQ(pixelAt(screen.surface(), 60, 70), green);
+    EXPECT_EQ(pixelAt(screen.surface(), 60, 250), green);
+    EXPECT_EQ(pixelAt(screen.surface(), 100, 160), black);
+}
+
+TEST(Drawing, CirclesAndAlpha)
+{
+    Drawn d;
+    d.add<engine::CircleShape>(50, engine::Color{0, 0, 1, 1})->setPosition(240, 160);
+    d.add<engine::RectShape>(40, 40, engine::Color{1, 1, 1, 1})->setPosition(100, 100).setAlpha(0.5);
+    OffscreenScreen screen(d.storage, 480, 320);
+    screen.draw(*d.engine);
+    EXPECT_EQ(pixelAt(screen.surface(), 240, 160), blue);
+    EXPECT_EQ(pixelAt(screen.surface(), 240, 205), blue);
+    EXPECT_EQ(pixelAt(screen.surface(), 280, 200), black); // inside the bounds, outside the circle
+    const Rgb grey = pixelAt(screen.surface(), 100, 100);
+    EXPECT_NEAR(grey.r, 128, 2);
+}
+
+// Draws one frame of a sheet, as a sprite does.
+class SheetFrame : public engine::DisplayObject
+{
+  public:
+    SheetFrame(std::string path, engine::ImageRegion region) : path_(std::move(path)), region_(region)
+    {
+        setSize(region.source.w * 10, region.source.h * 10);
+    }
+
+  protected:
+    void drawSelf(engine::Canvas& canvas, const engine::Affine& t, double alpha) const override
+    {
+        canvas.drawImage(path_, t, localBounds(), alpha, &region_);
+    }
+
+  private:
+    std::string path_;
+    engine::ImageRegion region_;
+};
+
+TEST(Drawing, SheetRegionsCountInSheetPointsWhicheverTwinIsDrawn)
+{
+    Drawn d;
+    // A 20 x 10 sheet, red on the left and blue on the right; its twin is twice the size.
+    writePicture(d.folder.resources() / "sprite/sheet.png", 20, 10, 255, 0, 0);
+    writePicture(d.folder.resources() / "sprite/sheet@2x.png", 40, 20, 255, 0, 0);
+    for (const auto& [file, w] : {std::pair{"sprite/sheet.png", 20}, std::pair{"sprite/sheet@2x.png", 40}}) {
+        SDL_Surface* s = IMG_Load((d.folder.resources() / file).c_str());
+        SDL_Rect right{w / 2, 0, w / 2, w / 2};
+        SDL_FillRect(s, &right, SDL_MapRGB(s->format, 0, 0, 255));
+        IMG_SavePNG(s, (d.folder.resources() / file).c_str());
+        SDL_FreeSurface(s);
+    }
+    d.add<SheetFrame>("sprite/sheet.png", engine::ImageRegion{{10, 0, 10, 10}, {20, 10}})
+        ->setPosition(240, 160);
+    EXPECT_EQ(d.centreAt(480, 320), blue);
+    EXPECT_EQ(d.centreAt(960, 640), blue);
+}
+
+// Whether any pixel in a band of rows and columns is mostly the given colour's channel.
+bool anyInk(SDL_Surface* s, int x0, int x1, int y0, int y1, int Rgb::*channel)
+{
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (pixelAt(s, x, y).*channel > 200)
+                return true;
+    return false;
+}
+
+TEST(Drawing, TextIsAlignedInItsBoxAndWrapped)
+{
+    Drawn d;
+    using engine::TextAlign;
+    // Boxes 480 wide at three heights: left, centred, right.
+    const auto line = [&](TextAlign align, double y, engine::Color c) {
+        auto t = d.add<engine::Text>("钥匙", engine::TextStyle{20, c, align, 480});
+        t->setAnchor(0, 0);
+        t->setPosition(0, y);
+    };
+    line(TextAlign::Left, 0, {1, 0, 0, 1});
+    line(TextAlign::Center, 100, {0, 1, 0, 1});
+    line(TextAlign::Right, 200, {0, 0, 1, 1});
+    OffscreenScreen screen(d.storage, 960, 640);
+    d.engine->stage().setMeasurer(&screen.measurer());
+    screen.draw(*d.engine);
+    SDL_Surface* s = screen.surface();
+    EXPECT_TRUE(anyInk(s, 0, 100, 0, 60, &Rgb::r));
+    EXPECT_FALSE(anyInk(s, 200, 960, 0, 60, &Rgb::r));
+    EXPECT_TRUE(anyInk(s, 440, 520, 200, 260, &Rgb::g));
+    EXPECT_FALSE(anyInk(s, 0, 380, 200, 260, &Rgb::g));
+    EXPECT_FALSE(anyInk(s, 580, 960, 200, 260, &Rgb::g));
+    EXPECT_TRUE(anyInk(s, 860, 960, 400, 460, &Rgb::b));
+    EXPECT_FALSE(anyInk(s, 0, 760, 400, 460, &Rgb::b));
+    // Wrapped at its width, a long text takes several lines.
+    auto wrapped = d.add<engine::Text>("这扇门锁着。也许抽屉里有钥匙。",
+                                       engine::TextStyle{20, {1, 1, 1, 1}, TextAlign::Left, 100});
+    wrapped->setAnchor(0, 0);
+    wrapped->setPosition(300, 230);
+    screen.draw(*d.engine);
+    EXPECT_GT(wrapped->height(), 3 * 20);
+    EXPECT_TRUE(anyInk(s, 600, 800, 460 + 130, 640, &Rgb::r)); // the fourth line
+    EXPECT_FALSE(anyInk(s, 810, 960, 460, 640, &Rgb::r));      // nothing past the wrap width
+    if (const char* keep = std::getenv("VESK_KEEP_SHOT"))
+        IMG_SavePNG(s, keep);
+}
+
+// Draws whatever it is given straight onto the canvas, in content space.
+class Painter : public engine::DisplayObject
+{
+  public:
+    explicit Painter(std::function<void(engine::Canvas&)> paint) : paint_(std::move(paint))
+    {
+        setSize(engine::Engine::contentSize.x, engine::Engine::contentSize.y);
+    }
+
+  protected:
+    void drawSelf(engine::Canvas& canvas, const engine::Affine&, double) const override { paint_(canvas); }
+
+  private:
+    std::function<void(engine::Canvas&)> paint_;
+};
+
+TEST(Drawing, TintedPicturesAreMultipliedAndAdditiveOnesBrightenWhatIsUnder)
+{
+    using engine::BlendMode;
+    struct Case
+    {
+        const char* what;
+        Rgb under;
+        Rgb picture;
+        engine::Color tint;
+        double alpha;
+        BlendMode blend;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {"white tinted orange", black, {255, 255, 255}, {1, 0.5, 0, 1}, 1, BlendMode::Normal, {255, 128, 0}},
+        {"tint alpha is the caller's",
+         blue,
+         {255, 255, 255},
+         {1, 1, 1, 0},
+         1,
+         BlendMode::Normal,
+         {255, 255, 255}},
+        {"half over blue", blue, {255, 0, 0}, {1, 1, 1, 1}, 0.5, BlendMode::Normal, {128, 0, 127}},
+        {"green added to red", red, {0, 255, 0}, {1, 1, 1, 1}, 1, BlendMode::Additive, {255, 255, 0}},
+        {"half added", red, {0, 255, 0}, {1, 1, 1, 1}, 0.5, BlendMode::Additive, {255, 128, 0}},
+        {"tinted and added", blue, {255, 255, 255}, {1, 0, 0, 1}, 1, BlendMode::Additive, {255, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        Drawn d;
+        d.picture("particle/p.png", 8, 8, c.picture);
+        d.add<engine::RectShape>(480, 320,
+                                 engine::Color{c.under.r / 255.0, c.under.g / 255.0, c.under.b / 255.0, 1})
+            ->setPosition(240, 160);
+        d.add<Painter>([&](engine::Canvas& canvas) {
+            canvas.drawTintedImage("particle/p.png", {}, {200, 120, 80, 80}, c.alpha, c.tint, c.blend);
+        });
+        const Rgb got = d.centreAt(480, 320);
+        EXPECT_NEAR(got.r, c.expected.r, 2) << c.what;
+        EXPECT_NEAR(got.g, c.expected.g, 2) << c.what;
+        EXPECT_NEAR(got.b, c.expected.b, 2) << c.what;
+    }
+}
+
+TEST(Drawing, APictureDrawnAddedIsDrawnPlainAgainAfterwards)
+{
+    Drawn d;
+    d.picture("particle/p.png", 8, 8, green);
+    d.add<engine::RectShape>(480, 320, engine::Color{1, 0, 0, 1})->setPosition(240, 160);
+    d.add<Painter>([](engine::Canvas& canvas) {
+        canvas.drawTintedImage("particle/p.png", {}, {0, 0, 100, 100}, 1, {1, 1, 1, 1},
+                               engine::BlendMode::Additive);
+        canvas.drawImage("particle/p.png", {}, {200, 120, 80, 80}, 1);
+    });
+    OffscreenScreen screen(d.storage, 480, 320);
+    screen.draw(*d.engine);
+    EXPECT_EQ(pixelAt(screen.surface(), 50, 50), (Rgb{255, 255, 0}));
+    EXPECT_EQ(pixelAt(screen.surface(), 240, 160), green);
+}
+
+TEST(Drawing, AClipKeepsDrawingInsideItAndInsideTheContentArea)
+{
+    Drawn d;
+    const engine::Affine id;
+    d.add<Painter>([&](engine::Canvas& canvas) {
+        // Reaches past the content area's left edge: the pillar must stay black.
+        canvas.setClip({-50, 100, 150, 100});
+        canvas.fillRect(id, {-100, 0, 680, 320}, {1, 0, 0, 1}, 1);
+        canvas.clearClip();
+        // Wholly outside the content area: nothing at all.
+        canvas.setClip({500, 0, 100, 100});
+        canvas.fillCircle(id, {240, 40}, 30, {0, 1, 0, 1}, 1);
+        canvas.clearClip();
+        // Cleared, the content area's own clip is back.
+        canvas.fillRect(id, {-100, 280, 680, 40}, {0, 0, 1, 1}, 1);
+    });
+    OffscreenScreen screen(d.storage, 1000, 640); // scale 2, pillars of 20 pixels
+    screen.draw(*d.engine);
+    SDL_Surface* s = screen.surface();
+    EXPECT_EQ(pixelAt(s, 22, 300), red);
+    EXPECT_EQ(pixelAt(s, 217, 399), red);
+    EXPECT_EQ(pixelAt(s, 10, 300), black);  // pillar
+    EXPECT_EQ(pixelAt(s, 222, 300), black); // right of the clip
+    EXPECT_EQ(pixelAt(s, 100, 198), black); // above it
+    EXPECT_EQ(pixelAt(s, 100, 401), black); // below it
+    EXPECT_EQ(pixelAt(s, 500, 80), black);
+    EXPECT_EQ(pixelAt(s, 22, 600), blue);
+    EXPECT_EQ(pixelAt(s, 977, 600), blue);
+    EXPECT_EQ(pixelAt(s, 990, 600), black);
+}
+
+TEST(Drawing, PicturesFromBytesAreDecodedOnceByKey)
+{
+    Drawn d;
+    d.picture("fetched/red.png", 4, 4, red);
+    d.picture("fetched/blue.png", 4, 4, blue);
+    const std::string redBytes = *d.storage.readResource("fetched/red.png");
+    const std::string blueBytes = *d.storage.readResource("fetched/blue.png");
+    std::string second = redBytes;
+    d.add<Painter>([&](engine::Canvas& canvas) {
+        canvas.drawImageBytes("http://a.test/x.png", second, {}, {0, 0, 100, 100}, 1);
+        canvas.drawImageBytes("http://a.test/y.png", blueBytes, {}, {200, 120, 80, 80}, 1);
+        canvas.drawImageBytes("http://a.test/bad.png", "<html>not found</html>", {}, {380, 0, 100, 100}, 1);
+    });
+    OffscreenScreen screen(d.storage, 480, 320);
+    screen.draw(*d.engine);
+    EXPECT_EQ(pixelAt(screen.surface(), 50, 50), red);
+    EXPECT_EQ(pixelAt(screen.surface(), 240, 160), blue);
+    EXPECT_EQ(pixelAt(screen.surface(), 430, 50), black);
+    // The same key is the same picture; bytes that are none are said once, and are no asset.
+    second = blueBytes;
+    d.engine->stage().markDirty();
+    screen.draw(*d.engine);
+    EXPECT_EQ(pixelAt(screen.surface(), 50, 50), red);
+    EXPECT_EQ(d.console, std::vector<std::string>{"not a picture: http://a.test/bad.png"});
+    EXPECT_TRUE(d.engine->console().missingAssets().empty());
+}
+
+TEST(Drawing, BoldTextIsWiderThanRegularAsMeasuredAndAsDrawn)
+{
+    Drawn d;
+    d.start();
+    OffscreenScreen screen(d.storage, 960, 640);
+    d.engine->stage().setMeasurer(&screen.measurer());
+    engine::TextStyle regular{20, {1, 0, 0, 1}, engine::TextAlign::Left, 0};
+    engine::TextStyle bold = regular;
+    bold.bold = true;
+    bold.color = {0, 1, 0, 1};
+    const std::string text = "Vesk 钥匙 door";
+    const engine::Point r = screen.measurer().measure(regular, text);
+    const engine::Point b = screen.measurer().measure(bold, text);
+    EXPECT_GT(b.x, r.x);
+    // Drawn, the ink reaches as far as it was measured.
+    for (const auto& [style, y] : {std::pair{regular, 0.0}, std::pair{bold, 100.0}}) {
+        auto t = d.add<engine::Text>(text, style);
+        t->setAnchor(0, 0);
+        t->setPosition(0, y);
+    }
+    screen.draw(*d.engine);
+    const auto inkRight = [&](int y0, int Rgb::*channel) {
+        int right = -1;
+        for (int y = y0; y < y0 + 60; ++y)
+            for (int x = 0; x < 960; ++x)
+                if (pixelAt(screen.surface(), x, y).*channel > 100)
+                    right = std::max(right, x);
+        return right;
+    };
+    const int regularInk = inkRight(0, &Rgb::r), boldInk = inkRight(200, &Rgb::g);
+    EXPECT_GT(regularInk, 0);
+    EXPECT_GT(boldInk, regularInk);
+    EXPECT_NEAR(boldInk, b.x * 2, 6);
+}
+
+} // namespace
+} // namespace vesk::platform
