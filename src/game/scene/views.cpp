@@ -5,6 +5,10 @@ namespace vesk::game {
 void addHouseViews(Context& ctx)
 {
     addMainRoomWallA(ctx);
+    addSideRoomWallA(ctx);
+    addSideRoomWallB(ctx);
+    addSideRoomWallC(ctx);
+    addSideRoomWallD(ctx);
 }
 
 } // namespace vesk::game

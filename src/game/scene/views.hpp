@@ -18,5 +18,9 @@ void addHouseViews(Context& ctx);
 
 // Each area registers its own views.
 void addMainRoomWallA(Context& ctx);
+void addSideRoomWallA(Context& ctx);
+void addSideRoomWallB(Context& ctx);
+void addSideRoomWallC(Context& ctx);
+void addSideRoomWallD(Context& ctx);
 
 } // namespace vesk::game
