@@ -9,6 +9,10 @@ void addHouseViews(Context& ctx)
     addWallBBox(ctx);
     addWallBSafe(ctx);
     addWallBShelf(ctx);
+    addSideRoomWallA(ctx);
+    addSideRoomWallB(ctx);
+    addSideRoomWallC(ctx);
+    addSideRoomWallD(ctx);
 }
 
 } // namespace vesk::game

@@ -22,5 +22,9 @@ void addMainRoomWallB(Context& ctx);
 void addWallBBox(Context& ctx);
 void addWallBSafe(Context& ctx);
 void addWallBShelf(Context& ctx);
+void addSideRoomWallA(Context& ctx);
+void addSideRoomWallB(Context& ctx);
+void addSideRoomWallC(Context& ctx);
+void addSideRoomWallD(Context& ctx);
 
 } // namespace vesk::game
