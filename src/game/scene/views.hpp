@@ -18,5 +18,11 @@ void addHouseViews(Context& ctx);
 
 // Each area registers its own views.
 void addMainRoomWallA(Context& ctx);
+void addFrontDoor(Context& ctx);
+void addChest(Context& ctx);
+void addBoardBox(Context& ctx);
+void addPictureGlass(Context& ctx);
+void addTransitionCutScenes(Context& ctx);
+void addAccumulatorCutScenes(Context& ctx);
 
 } // namespace vesk::game
