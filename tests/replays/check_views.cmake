@@ -29,9 +29,6 @@ endforeach()
 
 execute_process(COMMAND ${REPLAY} --documents ${WORK}/documents ${SCRIPT}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-if(err MATCHES "unknown command select")
-    message(FATAL_ERROR "SKIP: this replay has no select command yet")
-endif()
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "vesk-replay failed (${rc}): ${err}")
 endif()
