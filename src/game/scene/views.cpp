@@ -13,6 +13,12 @@ void addHouseViews(Context& ctx)
     addSideRoomWallB(ctx);
     addSideRoomWallC(ctx);
     addSideRoomWallD(ctx);
+    addFrontDoor(ctx);
+    addChest(ctx);
+    addBoardBox(ctx);
+    addPictureGlass(ctx);
+    addTransitionCutScenes(ctx);
+    addAccumulatorCutScenes(ctx);
 }
 
 } // namespace vesk::game

@@ -26,5 +26,11 @@ void addSideRoomWallA(Context& ctx);
 void addSideRoomWallB(Context& ctx);
 void addSideRoomWallC(Context& ctx);
 void addSideRoomWallD(Context& ctx);
+void addFrontDoor(Context& ctx);
+void addChest(Context& ctx);
+void addBoardBox(Context& ctx);
+void addPictureGlass(Context& ctx);
+void addTransitionCutScenes(Context& ctx);
+void addAccumulatorCutScenes(Context& ctx);
 
 } // namespace vesk::game
