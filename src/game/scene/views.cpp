@@ -5,6 +5,12 @@ namespace vesk::game {
 void addHouseViews(Context& ctx)
 {
     addMainRoomWallA(ctx);
+    addMainRoomWallC(ctx);
+    addMainRoomWallCFloor(ctx);
+    addMainRoomWater(ctx);
+    addMainRoomWallD(ctx);
+    addMainRoomRadio(ctx);
+    addMainRoomStove(ctx);
 }
 
 } // namespace vesk::game

@@ -18,5 +18,11 @@ void addHouseViews(Context& ctx);
 
 // Each area registers its own views.
 void addMainRoomWallA(Context& ctx);
+void addMainRoomWallC(Context& ctx);
+void addMainRoomWallCFloor(Context& ctx);
+void addMainRoomWater(Context& ctx);
+void addMainRoomWallD(Context& ctx);
+void addMainRoomRadio(Context& ctx);
+void addMainRoomStove(Context& ctx);
 
 } // namespace vesk::game
