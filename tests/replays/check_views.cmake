@@ -8,6 +8,7 @@
 #   #= item N VALUE      entry N (from 1) of the record's item array
 #   #= plays CH PATH     channel CH plays PATH
 #   #= silent CH         nothing plays on channel CH
+#   #= sounds PATH       some channel plays PATH (an effect on a free channel)
 #   #= volume CH MIN MAX channel CH plays at a volume within MIN..MAX
 #   #= shows PATH        the picture is visible
 #   #= hides PATH        the picture is not visible
@@ -181,6 +182,11 @@ foreach(line IN LISTS lines)
             if(v LESS low OR v GREATER high)
                 fail("${at}: channel ${channel} is at volume ${v}")
             endif()
+        endif()
+    elseif(what STREQUAL "sounds")
+        find_entry("${state}" channels path "${args}" "" "")
+        if(NOT found)
+            fail("${at}: not playing")
         endif()
     elseif(what STREQUAL "shows" OR what STREQUAL "hides")
         find_entry("${state}" pictures path "${args}" "" "")
