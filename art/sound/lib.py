@@ -510,16 +510,26 @@ def norm(x):
 
 def slider_knock(rng, f0):
     """A wooden slider knocked home in its groove: a hard-wood block that
-    rings at a clear pitch, with the small rattle of the slider settling."""
-    fr = f0 * np.array([1.0, 2.76, 3.93, 5.40, 7.1])
-    amp = np.array([1.0, 0.22, 0.08, 0.06, 0.03])
-    tau = np.array([0.075, 0.022, 0.012, 0.008, 0.005]) * (330.0 / f0) ** 0.3
-    ir = modes(fr, amp, tau, 0.35)
-    hit = conv(contact(rng, 0.0007, 0.2), ir)
-    click = bp(white(rng, 0.004) * expdec(0.004, 0.0008), 2000, 8000)
-    settle = conv(contact(rng, 0.0005), modes(fr * 1.01, amp, tau * 0.4, 0.1))
-    x = seq(0.4, [(0, norm(hit)), (0, norm(click), 0.15), (0.018, norm(settle), 0.12)])
-    return room(x, 0.18)
+    knocks at a clear pitch but dies fast, as wood does (a long pure ring
+    would read as a bell or a beep), with a dry woody attack, a little grit
+    of the rusty groove and the small rattle of the slider settling."""
+    fr = f0 * np.array([1.0, 2.76, 3.93, 5.40, 8.93])
+    amp = np.array([1.0, 0.35, 0.16, 0.12, 0.05])
+    tau = np.array([0.042, 0.016, 0.009, 0.006, 0.003]) * (330.0 / f0) ** 0.3
+    # the slider's carcass: a few low, heavily damped inharmonic modes
+    bf = f0 * rng.uniform(0.55, 2.2, 6)
+    fr = np.concatenate([fr, bf])
+    amp = np.concatenate([amp, rng.uniform(0.08, 0.18, 6)])
+    tau = np.concatenate([tau, rng.uniform(0.004, 0.010, 6)])
+    ir = modes(fr, amp, tau, 0.3)
+    hit = conv(contact(rng, 0.0006, 0.3), ir)
+    thock = lp(white(rng, 0.012) * expdec(0.012, 0.0025), 1800, 2)
+    click = bp(white(rng, 0.004) * expdec(0.004, 0.0007), 2000, 8000)
+    grit = friction(rng, 0.05, 1200, 6000, expdec(0.05, 0.012), 1.0, 300)
+    settle = conv(contact(rng, 0.0005), modes(fr[:5] * 1.01, amp[:5], tau[:5] * 0.4, 0.06))
+    x = seq(0.4, [(0, norm(hit)), (0, norm(thock), 0.35), (0, norm(click), 0.12),
+                  (0, grit, 0.06), (0.022, norm(settle), 0.15)])
+    return room(x, 0.15)
 
 
 def latch(rng, f0=2200, mat="brass", hard=0.9, n=2):

@@ -217,6 +217,9 @@ void App::draw(engine::Engine& engine)
     }
     SDL_RenderPresent(renderer_);
     redraw_ = false;
+    if (options_.traceInput && !shownFirst_)
+        engine.console().line("frame shown");
+    shownFirst_ = true;
 }
 
 void App::run(engine::Engine& engine)

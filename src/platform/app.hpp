@@ -16,7 +16,8 @@ namespace vesk::platform {
 
 struct AppOptions
 {
-    // Writes every touch that reaches the engine to the console.
+    // Writes every touch and key that reaches the engine to the console, and says when the
+    // first frame is on the screen, so that a test knows when a screenshot shows the game.
     bool traceInput = false;
 };
 
@@ -60,6 +61,7 @@ class App
     bool running_ = true;
     bool suspended_ = false;
     bool redraw_ = true;
+    bool shownFirst_ = false;
 };
 
 } // namespace vesk::platform

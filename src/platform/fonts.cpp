@@ -71,12 +71,16 @@ Fonts::~Fonts()
     fonts_.clear();
 }
 
-TTF_Font* Fonts::font(int pixelSize)
+TTF_Font* Fonts::font(int pixelSize, bool bold)
 {
     pixelSize = std::clamp(pixelSize, 1, 1000);
-    auto& slot = fonts_[pixelSize];
-    if (!slot)
+    auto& slot = fonts_[{pixelSize, bold}];
+    if (!slot) {
         slot.reset(TTF_OpenFontIndex(file_.path.c_str(), pixelSize, file_.index));
+        // The system font has one weight; SDL_ttf emboldens it, and widens the advances to match.
+        if (slot && bold)
+            TTF_SetFontStyle(slot.get(), TTF_STYLE_BOLD);
+    }
     return slot.get();
 }
 
@@ -90,12 +94,12 @@ const TextLines& Fonts::layout(const engine::TextStyle& style, const std::string
     const int px = pixelSize(style.fontSize, scale);
     const int wrap =
         style.wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.wrapWidth * scale))) : 0;
-    const auto key = std::make_tuple(px, wrap, text);
+    const auto key = std::make_tuple(px, wrap, style.bold, text);
     if (const auto it = layouts_.find(key); it != layouts_.end())
         return it->second;
     if (layouts_.size() >= layoutCacheLimit)
         layouts_.clear();
-    TTF_Font* f = font(px);
+    TTF_Font* f = font(px, style.bold);
     const auto width = [f](const std::string& s) {
         int w = 0, h = 0;
         if (f && !s.empty())
@@ -104,6 +108,7 @@ const TextLines& Fonts::layout(const engine::TextStyle& style, const std::string
     };
     TextLines l;
     l.pixelSize = px;
+    l.bold = style.bold;
     l.lineHeight = f ? TTF_FontLineSkip(f) : px;
     l.lines = wrapText(text, wrap, width);
     for (const auto& line : l.lines)

@@ -37,6 +37,7 @@ struct TextLines
     std::vector<int> widths; // pixels
     int lineHeight = 0;      // pixels
     int pixelSize = 0;
+    bool bold = false;
     int width() const;
     int height() const { return lineHeight * static_cast<int>(lines.size()); }
 };
@@ -51,7 +52,8 @@ class Fonts
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    _TTF_Font* font(int pixelSize);
+    // Bold is drawn by a handle of its own, so that regular text keeps its glyph cache.
+    _TTF_Font* font(int pixelSize, bool bold = false);
     static int pixelSize(double fontSize, double scale);
     // Lays text out in the font at fontSize x scale pixels, wrapping at wrapWidth x scale.
     const TextLines& layout(const engine::TextStyle& style, const std::string& text, double scale);
@@ -62,8 +64,8 @@ class Fonts
         void operator()(_TTF_Font* f) const;
     };
     FontFile file_;
-    std::map<int, std::unique_ptr<_TTF_Font, Closer>> fonts_;
-    std::map<std::tuple<int, int, std::string>, TextLines> layouts_;
+    std::map<std::pair<int, bool>, std::unique_ptr<_TTF_Font, Closer>> fonts_;
+    std::map<std::tuple<int, int, bool, std::string>, TextLines> layouts_;
 };
 
 // Measures in content points exactly as the canvas lays the text out at the current scale.

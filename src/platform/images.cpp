@@ -2,8 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <climits>
 
 namespace vesk::platform {
+
+namespace {
+
+// Pictures from bytes share the cache with files; no resource path starts with this.
+constexpr char bytesPrefix[] = "\x01bytes:";
+
+} // namespace
 
 std::string doubleResolutionName(const std::string& path)
 {
@@ -37,9 +45,14 @@ std::string ImageCache::fileFor(const std::string& path, double scale) const
 bool ImageCache::decode(const std::string& file, Picture& out)
 {
     const auto bytes = storage_.readResource(file);
-    if (!bytes)
+    return bytes && decodeBytes(*bytes, out);
+}
+
+bool ImageCache::decodeBytes(const std::string& bytes, Picture& out)
+{
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
         return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!surface)
         return false;
@@ -73,6 +86,30 @@ const ImageCache::Picture* ImageCache::get(const std::string& path, double scale
         console.missing(path);
         return nullptr;
     }
+    return keep(file, p);
+}
+
+const ImageCache::Picture* ImageCache::fromBytes(const std::string& key, const std::string& bytes,
+                                                 engine::Console& console)
+{
+    const std::string name = bytesPrefix + key;
+    if (const auto it = entries_.find(name); it != entries_.end()) {
+        uses_.splice(uses_.begin(), uses_, it->second.use);
+        return &it->second.picture;
+    }
+    if (missing_.count(name))
+        return nullptr;
+    Picture p;
+    if (!decodeBytes(bytes, p)) {
+        missing_.insert(name);
+        console.line("not a picture: " + key);
+        return nullptr;
+    }
+    return keep(name, p);
+}
+
+const ImageCache::Picture* ImageCache::keep(const std::string& file, const Picture& p)
+{
     Entry e;
     e.picture = p;
     e.bytes = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4;

@@ -41,6 +41,9 @@ class ImageCache
     // The picture for a path as the code names it, at a screen scale; null when it is missing
     // (reported once on the console).
     const Picture* get(const std::string& path, double scale, engine::Console& console);
+    // A picture from encoded bytes, decoded the first time its key is seen and then kept with
+    // the others; null when the bytes are no picture (said once on the console).
+    const Picture* fromBytes(const std::string& key, const std::string& bytes, engine::Console& console);
     // The file that would be drawn for a path at a scale.
     std::string fileFor(const std::string& path, double scale) const;
 
@@ -55,6 +58,8 @@ class ImageCache
         std::list<std::string>::iterator use;
     };
     bool decode(const std::string& file, Picture& out);
+    bool decodeBytes(const std::string& bytes, Picture& out);
+    const Picture* keep(const std::string& name, const Picture& p);
     void evict();
 
     SDL_Renderer* renderer_;

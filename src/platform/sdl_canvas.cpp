@@ -37,14 +37,14 @@ TextImages::~TextImages()
         SDL_DestroyTexture(e.line.texture);
 }
 
-const TextImages::Line* TextImages::get(int pixelSize, const std::string& line)
+const TextImages::Line* TextImages::get(int pixelSize, bool bold, const std::string& line)
 {
-    Key key{pixelSize, line};
+    Key key{pixelSize, bold, line};
     if (const auto it = entries_.find(key); it != entries_.end()) {
         uses_.splice(uses_.begin(), uses_, it->second.use);
         return &it->second.line;
     }
-    TTF_Font* font = fonts_.font(pixelSize);
+    TTF_Font* font = fonts_.font(pixelSize, bold);
     if (!font || line.empty())
         return nullptr;
     // White glyphs, tinted by the vertex colour when drawn, so one texture serves every colour.
@@ -87,17 +87,46 @@ void SdlCanvas::begin(int pixelWidth, int pixelHeight, engine::Console& console)
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect clip{static_cast<int>(std::lround(box_.x)), static_cast<int>(std::lround(box_.y)),
-                        static_cast<int>(std::lround(box_.w)), static_cast<int>(std::lround(box_.h))};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    clearClip();
+}
+
+SDL_Rect SdlCanvas::contentPixels() const
+{
+    return {static_cast<int>(std::lround(box_.x)), static_cast<int>(std::lround(box_.y)),
+            static_cast<int>(std::lround(box_.w)), static_cast<int>(std::lround(box_.h))};
+}
+
+void SdlCanvas::setClip(Rect content)
+{
+    // Whole pixels that the rectangle touches, so that a frame's edge isn't eaten by rounding.
+    const Affine t = box_.transform();
+    const Point a = t.apply({content.x, content.y});
+    const Point b = t.apply({content.x + content.w, content.y + content.h});
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x)));
+    const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+    const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+    const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    const SDL_Rect wanted{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect area = contentPixels();
+    SDL_Rect clip{};
+    clippedAway_ = !SDL_IntersectRect(&wanted, &area, &clip);
+    if (!clippedAway_)
+        SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlCanvas::clearClip()
+{
+    clippedAway_ = false;
+    const SDL_Rect area = contentPixels();
+    SDL_RenderSetClipRect(renderer_, &area);
 }
 
 void SdlCanvas::quad(SDL_Texture* texture, const Affine& transform, Rect local, Rect uv, Color color,
-                     double alpha)
+                     double alpha, engine::BlendMode blend)
 {
     const Affine t = box_.transform() * transform;
     const SDL_Color c = vertexColor(color, alpha);
-    if (c.a == 0)
+    if (c.a == 0 || clippedAway_)
         return;
     const auto u0 = static_cast<float>(uv.x), v0 = static_cast<float>(uv.y);
     const auto u1 = static_cast<float>(uv.x + uv.w), v1 = static_cast<float>(uv.y + uv.h);
@@ -106,8 +135,15 @@ void SdlCanvas::quad(SDL_Texture* texture, const Affine& transform, Rect local, 
                              vertex(t.apply({local.x + local.w, local.y + local.h}), c, u1, v1),
                              vertex(t.apply({local.x, local.y + local.h}), c, u0, v1)};
     static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode mode = blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    // The renderer takes a texture's blend mode when the draw is queued; put it back for the
+    // next plain draw of the same picture.
+    if (texture)
+        SDL_SetTextureBlendMode(texture, mode);
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    if (texture && mode != SDL_BLENDMODE_BLEND)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::drawImage(const std::string& path, const Affine& transform, Rect local, double alpha,
@@ -126,6 +162,28 @@ void SdlCanvas::drawImage(const std::string& path, const Affine& transform, Rect
     quad(p->texture, transform, local, uv, {1, 1, 1, 1}, alpha);
 }
 
+void SdlCanvas::drawTintedImage(const std::string& path, const Affine& transform, Rect local, double alpha,
+                                Color tint, engine::BlendMode blend)
+{
+    if (alpha <= 0 || !console_)
+        return;
+    const ImageCache::Picture* p = images_.get(path, box_.scale, *console_);
+    if (!p)
+        return;
+    // The tint's own alpha is already in `alpha`, as the emitters pass it; only its colour
+    // multiplies the picture.
+    quad(p->texture, transform, local, {0, 0, 1, 1}, {tint.r, tint.g, tint.b, 1}, alpha, blend);
+}
+
+void SdlCanvas::drawImageBytes(const std::string& key, const std::string& bytes, const Affine& transform,
+                               Rect local, double alpha)
+{
+    if (alpha <= 0 || !console_)
+        return;
+    if (const ImageCache::Picture* p = images_.fromBytes(key, bytes, *console_))
+        quad(p->texture, transform, local, {0, 0, 1, 1}, {1, 1, 1, 1}, alpha);
+}
+
 void SdlCanvas::fillRect(const Affine& transform, Rect local, Color color, double alpha)
 {
     quad(nullptr, transform, local, {0, 0, 1, 1}, color, alpha);
@@ -134,7 +192,7 @@ void SdlCanvas::fillRect(const Affine& transform, Rect local, Color color, doubl
 void SdlCanvas::fillCircle(const Affine& transform, Point centre, double radius, Color color, double alpha)
 {
     const SDL_Color c = vertexColor(color, alpha);
-    if (c.a == 0 || radius <= 0)
+    if (c.a == 0 || radius <= 0 || clippedAway_)
         return;
     const Affine t = box_.transform() * transform;
     const double pixels =
@@ -165,7 +223,7 @@ void SdlCanvas::drawText(const Affine& transform, Rect local, const engine::Text
     const double s = box_.scale;
     const double box = local.w > 0 ? local.w : style.wrapWidth > 0 ? style.wrapWidth : layout.width() / s;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-        const TextImages::Line* line = text_.get(layout.pixelSize, layout.lines[i]);
+        const TextImages::Line* line = text_.get(layout.pixelSize, layout.bold, layout.lines[i]);
         if (!line)
             continue;
         const double w = line->width / s;

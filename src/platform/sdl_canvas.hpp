@@ -8,11 +8,13 @@
 
 #include <list>
 #include <map>
+#include <tuple>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace vesk::platform {
 
@@ -32,10 +34,10 @@ class TextImages
     ~TextImages();
     TextImages(const TextImages&) = delete;
     TextImages& operator=(const TextImages&) = delete;
-    const Line* get(int pixelSize, const std::string& line);
+    const Line* get(int pixelSize, bool bold, const std::string& line);
 
   private:
-    using Key = std::pair<int, std::string>;
+    using Key = std::tuple<int, bool, std::string>;
     struct Entry
     {
         Line line;
@@ -70,14 +72,22 @@ class SdlCanvas : public engine::Canvas
                   double alpha) override;
     void fillCircle(const engine::Affine& transform, engine::Point centre, double radius, engine::Color color,
                     double alpha) override;
+    void drawTintedImage(const std::string& path, const engine::Affine& transform, engine::Rect local,
+                         double alpha, engine::Color tint, engine::BlendMode blend) override;
     void drawText(const engine::Affine& transform, engine::Rect local, const engine::TextStyle& style,
                   const std::string& text, double alpha) override;
+    void drawImageBytes(const std::string& key, const std::string& bytes, const engine::Affine& transform,
+                        engine::Rect local, double alpha) override;
+    void setClip(engine::Rect content) override;
+    void clearClip() override;
 
     ImageCache& images() { return images_; }
 
   private:
     void quad(SDL_Texture* texture, const engine::Affine& transform, engine::Rect local, engine::Rect uv,
-              engine::Color color, double alpha);
+              engine::Color color, double alpha, engine::BlendMode blend = engine::BlendMode::Normal);
+    // The content area in pixels: the clip of every frame, and the bound of every other clip.
+    SDL_Rect contentPixels() const;
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
@@ -85,6 +95,7 @@ class SdlCanvas : public engine::Canvas
     TextImages text_;
     Letterbox box_;
     engine::Console* console_ = nullptr;
+    bool clippedAway_ = false; // the clip set holds no pixel: nothing is drawn
     std::vector<SDL_Vertex> vertices_;
 };
 

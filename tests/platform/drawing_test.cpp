@@ -218,5 +218,173 @@ TEST(Drawing, TextIsAlignedInItsBoxAndWrapped)
         IMG_SavePNG(s, keep);
 }
 
+// Draws whatever it is given straight onto the canvas, in content space.
+class Painter : public engine::DisplayObject
+{
+  public:
+    explicit Painter(std::function<void(engine::Canvas&)> paint) : paint_(std::move(paint))
+    {
+        setSize(engine::Engine::contentSize.x, engine::Engine::contentSize.y);
+    }
+
+  protected:
+    void drawSelf(engine::Canvas& canvas, const engine::Affine&, double) const override { paint_(canvas); }
+
+  private:
+    std::function<void(engine::Canvas&)> paint_;
+};
+
+TEST(Drawing, TintedPicturesAreMultipliedAndAdditiveOnesBrightenWhatIsUnder)
+{
+    using engine::BlendMode;
+    struct Case
+    {
+        const char* what;
+        Rgb under;
+        Rgb picture;
+        engine::Color tint;
+        double alpha;
+        BlendMode blend;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {"white tinted orange", black, {255, 255, 255}, {1, 0.5, 0, 1}, 1, BlendMode::Normal, {255, 128, 0}},
+        {"tint alpha is the caller's",
+         blue,
+         {255, 255, 255},
+         {1, 1, 1, 0},
+         1,
+         BlendMode::Normal,
+         {255, 255, 255}},
+        {"half over blue", blue, {255, 0, 0}, {1, 1, 1, 1}, 0.5, BlendMode::Normal, {128, 0, 127}},
+        {"green added to red", red, {0, 255, 0}, {1, 1, 1, 1}, 1, BlendMode::Additive, {255, 255, 0}},
+        {"half added", red, {0, 255, 0}, {1, 1, 1, 1}, 0.5, BlendMode::Additive, {255, 128, 0}},
+        {"tinted and added", blue, {255, 255, 255}, {1, 0, 0, 1}, 1, BlendMode::Additive, {255, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        Drawn d;
+        d.picture("particle/p.png", 8, 8, c.picture);
+        d.add<engine::RectShape>(480, 320,
+                                 engine::Color{c.under.r / 255.0, c.under.g / 255.0, c.under.b / 255.0, 1})
+            ->setPosition(240, 160);
+        d.add<Painter>([&](engine::Canvas& canvas) {
+            canvas.drawTintedImage("particle/p.png", {}, {200, 120, 80, 80}, c.alpha, c.tint, c.blend);
+        });
+        const Rgb got = d.centreAt(480, 320);
+        EXPECT_NEAR(got.r, c.expected.r, 2) << c.what;
+        EXPECT_NEAR(got.g, c.expected.g, 2) << c.what;
+        EXPECT_NEAR(got.b, c.expected.b, 2) << c.what;
+    }
+}
+
+TEST(Drawing, APictureDrawnAddedIsDrawnPlainAgainAfterwards)
+{
+    Drawn d;
+    d.picture("particle/p.png", 8, 8, green);
+    d.add<engine::RectShape>(480, 320, engine::Color{1, 0, 0, 1})->setPosition(240, 160);
+    d.add<Painter>([](engine::Canvas& canvas) {
+        canvas.drawTintedImage("particle/p.png", {}, {0, 0, 100, 100}, 1, {1, 1, 1, 1},
+                               engine::BlendMode::Additive);
+        canvas.drawImage("particle/p.png", {}, {200, 120, 80, 80}, 1);
+    });
+    OffscreenScreen screen(d.storage, 480, 320);
+    screen.draw(*d.engine);
+    EXPECT_EQ(pixelAt(screen.surface(), 50, 50), (Rgb{255, 255, 0}));
+    EXPECT_EQ(pixelAt(screen.surface(), 240, 160), green);
+}
+
+TEST(Drawing, AClipKeepsDrawingInsideItAndInsideTheContentArea)
+{
+    Drawn d;
+    const engine::Affine id;
+    d.add<Painter>([&](engine::Canvas& canvas) {
+        // Reaches past the content area's left edge: the pillar must stay black.
+        canvas.setClip({-50, 100, 150, 100});
+        canvas.fillRect(id, {-100, 0, 680, 320}, {1, 0, 0, 1}, 1);
+        canvas.clearClip();
+        // Wholly outside the content area: nothing at all.
+        canvas.setClip({500, 0, 100, 100});
+        canvas.fillCircle(id, {240, 40}, 30, {0, 1, 0, 1}, 1);
+        canvas.clearClip();
+        // Cleared, the content area's own clip is back.
+        canvas.fillRect(id, {-100, 280, 680, 40}, {0, 0, 1, 1}, 1);
+    });
+    OffscreenScreen screen(d.storage, 1000, 640); // scale 2, pillars of 20 pixels
+    screen.draw(*d.engine);
+    SDL_Surface* s = screen.surface();
+    EXPECT_EQ(pixelAt(s, 22, 300), red);
+    EXPECT_EQ(pixelAt(s, 217, 399), red);
+    EXPECT_EQ(pixelAt(s, 10, 300), black);  // pillar
+    EXPECT_EQ(pixelAt(s, 222, 300), black); // right of the clip
+    EXPECT_EQ(pixelAt(s, 100, 198), black); // above it
+    EXPECT_EQ(pixelAt(s, 100, 401), black); // below it
+    EXPECT_EQ(pixelAt(s, 500, 80), black);
+    EXPECT_EQ(pixelAt(s, 22, 600), blue);
+    EXPECT_EQ(pixelAt(s, 977, 600), blue);
+    EXPECT_EQ(pixelAt(s, 990, 600), black);
+}
+
+TEST(Drawing, PicturesFromBytesAreDecodedOnceByKey)
+{
+    Drawn d;
+    d.picture("fetched/red.png", 4, 4, red);
+    d.picture("fetched/blue.png", 4, 4, blue);
+    const std::string redBytes = *d.storage.readResource("fetched/red.png");
+    const std::string blueBytes = *d.storage.readResource("fetched/blue.png");
+    std::string second = redBytes;
+    d.add<Painter>([&](engine::Canvas& canvas) {
+        canvas.drawImageBytes("http://a.test/x.png", second, {}, {0, 0, 100, 100}, 1);
+        canvas.drawImageBytes("http://a.test/y.png", blueBytes, {}, {200, 120, 80, 80}, 1);
+        canvas.drawImageBytes("http://a.test/bad.png", "<html>not found</html>", {}, {380, 0, 100, 100}, 1);
+    });
+    OffscreenScreen screen(d.storage, 480, 320);
+    screen.draw(*d.engine);
+    EXPECT_EQ(pixelAt(screen.surface(), 50, 50), red);
+    EXPECT_EQ(pixelAt(screen.surface(), 240, 160), blue);
+    EXPECT_EQ(pixelAt(screen.surface(), 430, 50), black);
+    // The same key is the same picture; bytes that are none are said once, and are no asset.
+    second = blueBytes;
+    d.engine->stage().markDirty();
+    screen.draw(*d.engine);
+    EXPECT_EQ(pixelAt(screen.surface(), 50, 50), red);
+    EXPECT_EQ(d.console, std::vector<std::string>{"not a picture: http://a.test/bad.png"});
+    EXPECT_TRUE(d.engine->console().missingAssets().empty());
+}
+
+TEST(Drawing, BoldTextIsWiderThanRegularAsMeasuredAndAsDrawn)
+{
+    Drawn d;
+    d.start();
+    OffscreenScreen screen(d.storage, 960, 640);
+    d.engine->stage().setMeasurer(&screen.measurer());
+    engine::TextStyle regular{20, {1, 0, 0, 1}, engine::TextAlign::Left, 0};
+    engine::TextStyle bold = regular;
+    bold.bold = true;
+    bold.color = {0, 1, 0, 1};
+    const std::string text = "Vesk 钥匙 door";
+    const engine::Point r = screen.measurer().measure(regular, text);
+    const engine::Point b = screen.measurer().measure(bold, text);
+    EXPECT_GT(b.x, r.x);
+    // Drawn, the ink reaches as far as it was measured.
+    for (const auto& [style, y] : {std::pair{regular, 0.0}, std::pair{bold, 100.0}}) {
+        auto t = d.add<engine::Text>(text, style);
+        t->setAnchor(0, 0);
+        t->setPosition(0, y);
+    }
+    screen.draw(*d.engine);
+    const auto inkRight = [&](int y0, int Rgb::*channel) {
+        int right = -1;
+        for (int y = y0; y < y0 + 60; ++y)
+            for (int x = 0; x < 960; ++x)
+                if (pixelAt(screen.surface(), x, y).*channel > 100)
+                    right = std::max(right, x);
+        return right;
+    };
+    const int regularInk = inkRight(0, &Rgb::r), boldInk = inkRight(200, &Rgb::g);
+    EXPECT_GT(regularInk, 0);
+    EXPECT_GT(boldInk, regularInk);
+    EXPECT_NEAR(boldInk, b.x * 2, 6);
+}
+
 } // namespace
 } // namespace vesk::platform

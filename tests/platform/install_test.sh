@@ -22,5 +22,5 @@ fi
 # From a folder that has nothing to do with the game, the window test's checks hold too,
 # "no missing asset" among them.
 cd /
-bash "$here/window_test.sh" "$prefix/bin/vesk" /
+bash "$here/window_test.sh" "$prefix/bin/vesk" / "$prefix/share/vesk"
 echo "install test passed"

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# The real window under Xvfb: it opens at 960 x 640, shows what the game draws, and a real
+# The real window under Xvfb: it opens at 960 x 640, shows the loading cover, and a real
 # click reaches the engine as finger 1 at the content point under it.
-# Usage: window_test.sh VESK [WORKDIR]   (WORKDIR: where to start it from; the installed game
-# must find its assets from anywhere)
+# Usage: window_test.sh VESK [WORKDIR [ASSETS]]   (WORKDIR: where to start it from, since the
+# installed game must find its assets from anywhere; ASSETS: the folder the game reads, by
+# default the source tree's)
 set -euo pipefail
 
+here=$(dirname "$(realpath "$0")")
 vesk=$(realpath "$1")
 workdir=${2:-$PWD}
-# Set to 1 once start-up shows the loading cover.
-expect_loading_cover=0
+assets=${3:-$here/../../assets}
 
 for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "window test needs $tool (scripts/test installs it)"; exit 1; }
@@ -57,19 +58,40 @@ done
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 960 ] && [ "$HEIGHT" = 640 ] || fail "window is ${WIDTH}x${HEIGHT}, not 960x640"
 
-sleep 1
-import -window "$window" "$tmp/shot.png" || fail "no screenshot"
+# The loading cover, as a player sees it while start-up loads (about its first 1.5 s):
+# the content area (the whole window, at scale 2) opaque black, and the spinner's 64-point
+# square at its centre. Shots start once the game says its first frame is up, and go on until
+# one shows the cover, since the server may show the frame a little later.
+for _ in $(seq 50); do
+    grep -q '^frame shown$' "$tmp/console" && break
+    kill -0 "$vesk_pid" 2>/dev/null || fail "the game ended before it drew"
+    sleep 0.1
+done
+grep -q '^frame shown$' "$tmp/console" || fail "the game drew no frame"
+spinner=0
+if [ -f "$assets/lib/Spinner/spinnerSprite.png" ] || [ -f "$assets/lib/Spinner/spinnerSprite@2x.png" ]; then
+    spinner=1
+fi
+# The brightest channel of any pixel, 0 to 1.
+brightest() { convert "$@" -separate -evaluate-sequence max -format '%[fx:maxima]' info:; }
+covered=0
+seen=
+for _ in $(seq 12); do
+    import -window "$window" "$tmp/shot.png" || fail "no screenshot"
+    outside=$(brightest "$tmp/shot.png" -fill black -draw 'rectangle 412,252 547,387')
+    inside=$(brightest "$tmp/shot.png" -crop 128x128+416+256 +repage)
+    seen="$seen $outside/$inside"
+    if awk -v o="$outside" -v i="$inside" -v s="$spinner" 'BEGIN { exit !(o < 0.01 && (s == 0 || i > 0.2)) }'; then
+        covered=1
+        break
+    fi
+    sleep 0.1
+done
 [ -n "${VESK_WINDOW_SHOT:-}" ] && cp "$tmp/shot.png" "$VESK_WINDOW_SHOT"
-# Start-up has had a second: the content area shows something drawn, black at its corners.
-corner=$(convert "$tmp/shot.png" -format '%[pixel:p{4,4}]' info:)
-case "$corner" in
-srgb\(0,0,0\) | black | gray\(0\) | rgb\(0,0,0\)) ;;
-*) fail "top-left corner is $corner, not black" ;;
-esac
-if [ "$expect_loading_cover" = 1 ]; then
-    # The loading cover: opaque black with the spinner at the centre.
-    centre=$(convert "$tmp/shot.png" -crop 64x64+448+288 -colorspace gray -format '%[fx:maxima]' info:)
-    awk -v m="$centre" 'BEGIN { exit !(m > 0.2) }' || fail "no spinner at the centre of the loading cover"
+if [ "$covered" = 0 ]; then
+    want="black outside the centre's 128-pixel square"
+    [ "$spinner" = 1 ] && want="$want, the spinner inside it"
+    fail "no shot showed the loading cover ($want); brightest outside/inside, shot by shot:$seen"
 fi
 
 # A real click at the window's centre: content point (240, 160) at scale 2.
@@ -88,9 +110,10 @@ for _ in $(seq 50); do
 done
 grep -q '^key back down$' "$tmp/console" || fail "Escape did not reach the engine as the back key"
 kill -0 "$vesk_pid" 2>/dev/null || fail "the back key ended the game"
-if grep -q '^missing asset:' "$tmp/console"; then
-    fail "assets missing"
-fi
+# Every asset that start-up asks for is there; while pictures are still being made, this
+# names what is missing.
+missing=$(sed -n 's/^missing asset: //p' "$tmp/console" | sort -u | paste -sd ',' | sed 's/,/, /g')
+[ -z "$missing" ] || fail "assets missing: $missing"
 
 # The game ends cleanly when asked to.
 kill -TERM "$vesk_pid"

@@ -174,6 +174,8 @@ class Replay
                 throw ScriptError("no scene named " + scene);
             engine_.scenes().go(
                 scene, {engine::SceneEffect::None, 0, game::SceneParams{game_.context().liveRecord()}});
+        } else if (command == "select") {
+            select(whole(in, "item"));
         } else if (command == "debug") {
             game::startDebugOverlays(game_.context());
         } else if (command == "shot") {
@@ -193,6 +195,53 @@ class Replay
 
   private:
     static constexpr int tapFinger = -1; // apart from the script's own fingers
+
+    void tapAt(engine::Point p)
+    {
+        engine_.touch({tapFinger, engine::Phase::Began, p});
+        engine_.frame();
+        engine_.touch({tapFinger, engine::Phase::Ended, p});
+        engine_.frame();
+    }
+    void tapOn(const engine::DisplayObject& object)
+    {
+        const engine::Rect r = object.contentBounds();
+        tapAt({r.x + r.w / 2, r.y + r.h / 2});
+    }
+    void waitMs(double ms)
+    {
+        for (double t = 0; t < ms; t += engine::Engine::frameMs)
+            engine_.frame();
+    }
+
+    // Opens the panel if it is closed, pages rows until item n's icon is in view and taps it,
+    // all by taps on the screen.
+    void select(int n)
+    {
+        auto& panel = game_.context().itemPanelHandler;
+        if (!panel.built() || !panel.record())
+            throw ScriptError("select: there is no item panel");
+        if (n < 1 || n > game::itemCount)
+            throw ScriptError("select: no item " + std::to_string(n));
+        if (panel.record()->item[static_cast<std::size_t>(n - 1)] == 0)
+            throw ScriptError("select: item " + std::to_string(n) + " isn't held");
+        if (!panel.isOpen()) {
+            tapOn(*panel.itemButton);
+            waitMs(openSlideMs);
+        }
+        for (int i = 0; i < game::itemCount && panel.iconRow(n) > 1; ++i) {
+            tapOn(*panel.rowChangeButton());
+            waitMs(rowSlideMs);
+        }
+        if (!panel.isOpen() || panel.iconRow(n) != 1)
+            throw ScriptError("select: item " + std::to_string(n) + "'s icon doesn't show");
+        tapOn(*panel.icon(n));
+        if (panel.getSelectItem() != n)
+            throw ScriptError("select: the tap on item " + std::to_string(n) + "'s icon didn't reach it");
+    }
+    static constexpr double openSlideMs = 600; // the panel's slide takes 500
+    static constexpr double rowSlideMs = 150;  // a row's takes 100
+
     engine::Engine& engine_;
     game::Game& game_;
     ReplaySystem& system_;
