@@ -7,6 +7,7 @@
 #   #save field KEY V     a record field
 #   #> CHECK              checks the last `state` before it:
 #       viewer N | selected N | panelOpen ON/OFF | blocked ON/OFF | item N V | field KEY V
+#       scene NAME | areas N (live hit areas)
 #       text S | notext S | picture PATH | nopicture PATH | channel C | nochannel C
 #   #> saved-item N V     checks the Game_Data file as the run left it
 #   #fails-at N           the run must fail, naming line N
@@ -101,7 +102,7 @@ foreach(check IN LISTS checks)
     endif()
     set(ok TRUE)
     set(got "")
-    if(what MATCHES "^(viewer|selected|panelOpen|blocked)$")
+    if(what MATCHES "^(viewer|selected|panelOpen|blocked|scene)$")
         string(JSON got GET "${state}" ${what})
         if(NOT got STREQUAL arg)
             set(ok FALSE)
@@ -117,6 +118,11 @@ foreach(check IN LISTS checks)
             string(JSON got GET "${saved}" item ${i})
         endif()
         if(NOT got EQUAL v)
+            set(ok FALSE)
+        endif()
+    elseif(what STREQUAL "areas")
+        string(JSON got LENGTH "${state}" areas)
+        if(NOT got EQUAL arg)
             set(ok FALSE)
         endif()
     elseif(what STREQUAL "field")

@@ -384,7 +384,7 @@ void View::loop(const engine::Sound& sound, int channel, double fadeOutMs)
     play(sound, channel, -1);
 }
 
-void View::sparkle(double x, double y, double firstDelayMs, double periodMs)
+std::shared_ptr<engine::Sprite> View::placeSparkle(double x, double y)
 {
     auto sprite = makeSparkle();
     sprite->setPosition(x, y);
@@ -392,6 +392,17 @@ void View::sparkle(double x, double y, double firstDelayMs, double periodMs)
     sprite->setScale(0.6, 0.6);
     sprite->setAlpha(0.6);
     insert(sprite);
+    return sprite;
+}
+
+void View::stillSparkle(double x, double y)
+{
+    placeSparkle(x, y);
+}
+
+void View::sparkle(double x, double y, double firstDelayMs, double periodMs)
+{
+    auto sprite = placeSparkle(x, y);
     sparkleTimer_ = after(firstDelayMs, [this, sprite, periodMs] {
         sprite->play();
         sparkleTimer_ = every(periodMs, [sprite](int) { sprite->play(); });

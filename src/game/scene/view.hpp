@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/particles.hpp"
+#include "engine/sprites.hpp"
 #include "game/context.hpp"
 
 #include <functional>
@@ -183,6 +184,8 @@ class View : public engine::Scene
 
     // Marks a small item that is easy to miss.
     void sparkle(double x, double y, double firstDelayMs, double periodMs);
+    // The same sprite resting on its first frame, for a place whose item is gone.
+    void stillSparkle(double x, double y);
 
     engine::Timers::Id after(double ms, std::function<void()> fn);
     engine::Timers::Id every(double ms, std::function<void(int)> fn, int iterations = 0);
@@ -208,6 +211,7 @@ class View : public engine::Scene
         double off;
     };
     void bind(engine::ObjectPtr object, Condition c, double on, double off);
+    std::shared_ptr<engine::Sprite> placeSparkle(double x, double y);
     void arrow(const std::string& image, const std::string& pressed, engine::Rect rect, std::string id,
                std::function<void()> fn);
 

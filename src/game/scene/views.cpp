@@ -5,6 +5,10 @@ namespace vesk::game {
 void addHouseViews(Context& ctx)
 {
     addMainRoomWallA(ctx);
+    addMainRoomWallB(ctx);
+    addWallBBox(ctx);
+    addWallBSafe(ctx);
+    addWallBShelf(ctx);
     addMainRoomWallC(ctx);
     addMainRoomWallCFloor(ctx);
     addMainRoomWater(ctx);

@@ -18,6 +18,10 @@ void addHouseViews(Context& ctx);
 
 // Each area registers its own views.
 void addMainRoomWallA(Context& ctx);
+void addMainRoomWallB(Context& ctx);
+void addWallBBox(Context& ctx);
+void addWallBSafe(Context& ctx);
+void addWallBShelf(Context& ctx);
 void addMainRoomWallC(Context& ctx);
 void addMainRoomWallCFloor(Context& ctx);
 void addMainRoomWater(Context& ctx);

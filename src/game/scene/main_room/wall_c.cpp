@@ -83,28 +83,28 @@ class MainCDoor : public View
     }
 };
 
-const KeyCloseUpSpec doorKey{
-    .key = Item::DoorKey,
-    .flag = &Record::main_c_door_key,
-    .parent = "scene.vesk.main_c_door",
-    .weather = here,
-    .background = "img/vesk/main_c_door_key.jpg",
-    .inserted = "img/vesk/item_door_key_gamen2.jpg",
-    .insertedRect = {230, 64.5, 71, 92.5},
-    .turned = "img/vesk/item_door_key_gamen3.jpg",
-    .turnedRect = {214, 51, 94, 108},
-    .keyhole = {195, 40, 120, 120},
-    .turnArea = {205, 50, 120, 120},
-    .insertSound = &Sounds::key_sasu_sound,
-    .insertChannel = 0,
-    .turnSound = &Sounds::key2_sound,
-    .turnChannel = 0,
-};
+KeyHole doorKey(const Sounds& sounds)
+{
+    return {
+        .key = Item::DoorKey,
+        .flag = &Record::main_c_door_key,
+        .parent = "scene.vesk.main_c_door",
+        .background = "img/vesk/main_c_door_key.jpg",
+        .keyhole = {195, 40, 120, 120},
+        .turn = {205, 50, 120, 120},
+        .inserted = {"img/vesk/item_door_key_gamen2.jpg", {230, 64.5, 71, 92.5}},
+        .turned = {"img/vesk/item_door_key_gamen3.jpg", {214, 51, 94, 108}},
+        .further = {},
+        .fades = {{1, 0, 400, 150}},
+        .insertSound = {&sounds.key_sasu_sound},
+        .turnSound = {&sounds.key2_sound},
+    };
+}
 
 class MainCDoorKey : public KeyCloseUp
 {
   public:
-    explicit MainCDoorKey(Context& c) : KeyCloseUp(c, doorKey) {}
+    explicit MainCDoorKey(Context& c) : KeyCloseUp(c, here, doorKey(c.sounds)) {}
 };
 
 class MainCDoorMoon : public View
