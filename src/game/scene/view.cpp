@@ -118,9 +118,10 @@ Area& Area::onPhase(std::function<void(const ButtonEvent&)> fn)
     return *this;
 }
 
-Area& Area::rattles(Picture ajar, std::initializer_list<const engine::Sound*> sounds, Condition locked)
+Area& Area::rattles(Picture ajar, std::initializer_list<const engine::Sound*> sounds, Condition locked,
+                    const engine::Sound* closing)
 {
-    rattle_ = std::make_shared<Rattle>(Rattle{std::move(ajar), sounds, std::move(locked)});
+    rattle_ = std::make_shared<Rattle>(Rattle{std::move(ajar), sounds, std::move(locked), closing});
     install();
     return *this;
 }
@@ -140,6 +141,8 @@ void Area::install()
                     rattle->ajar->setAlpha(1);
                 } else {
                     rattle->ajar->setAlpha(0); // moved away, lifted or cancelled
+                    if (e.phase == Phase::Ended && rattle->closing)
+                        view->play(*rattle->closing);
                 }
             } else {
                 if (phase)

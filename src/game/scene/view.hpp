@@ -72,8 +72,10 @@ class Area
     Area& wants(Item item, std::function<void()> fn);
     // Every phase, for drags and locks that act on the press.
     Area& onPhase(std::function<void(const engine::ButtonEvent&)> fn);
-    // A locked thing pressed: the rattle sounds and the ajar picture show while held.
-    Area& rattles(Picture ajar, std::initializer_list<const engine::Sound*> sounds, Condition locked);
+    // A locked thing pressed: the rattle sounds and the ajar picture show while held; a release
+    // on it plays the closing sound, if there is one.
+    Area& rattles(Picture ajar, std::initializer_list<const engine::Sound*> sounds, Condition locked,
+                  const engine::Sound* closing = nullptr);
     Area& alpha(double a);
     engine::Button& operator*() const { return *button_; }
     engine::Button* operator->() const { return button_.get(); }
@@ -90,6 +92,7 @@ class Area
         Picture ajar;
         std::vector<const engine::Sound*> sounds;
         Condition locked;
+        const engine::Sound* closing;
     };
     std::shared_ptr<Rattle> rattle_;
 };

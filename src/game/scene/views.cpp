@@ -19,6 +19,12 @@ void addHouseViews(Context& ctx)
     addPictureGlass(ctx);
     addTransitionCutScenes(ctx);
     addAccumulatorCutScenes(ctx);
+    addMainRoomWallC(ctx);
+    addMainRoomWallCFloor(ctx);
+    addMainRoomWater(ctx);
+    addMainRoomWallD(ctx);
+    addMainRoomRadio(ctx);
+    addMainRoomStove(ctx);
 }
 
 } // namespace vesk::game

@@ -32,5 +32,11 @@ void addBoardBox(Context& ctx);
 void addPictureGlass(Context& ctx);
 void addTransitionCutScenes(Context& ctx);
 void addAccumulatorCutScenes(Context& ctx);
+void addMainRoomWallC(Context& ctx);
+void addMainRoomWallCFloor(Context& ctx);
+void addMainRoomWater(Context& ctx);
+void addMainRoomWallD(Context& ctx);
+void addMainRoomRadio(Context& ctx);
+void addMainRoomStove(Context& ctx);
 
 } // namespace vesk::game
