@@ -5,6 +5,9 @@ namespace vesk::game {
 void addHouseViews(Context& ctx)
 {
     addMainRoomWallA(ctx);
+    addUpperFloorWalls(ctx);
+    addUpperFloorOutsideDoor(ctx);
+    addUpperFloorCandle(ctx);
 }
 
 } // namespace vesk::game

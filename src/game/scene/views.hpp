@@ -18,5 +18,8 @@ void addHouseViews(Context& ctx);
 
 // Each area registers its own views.
 void addMainRoomWallA(Context& ctx);
+void addUpperFloorWalls(Context& ctx);
+void addUpperFloorOutsideDoor(Context& ctx);
+void addUpperFloorCandle(Context& ctx);
 
 } // namespace vesk::game
