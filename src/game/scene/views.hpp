@@ -38,5 +38,8 @@ void addMainRoomWater(Context& ctx);
 void addMainRoomWallD(Context& ctx);
 void addMainRoomRadio(Context& ctx);
 void addMainRoomStove(Context& ctx);
+void addUpperFloorWalls(Context& ctx);
+void addUpperFloorOutsideDoor(Context& ctx);
+void addUpperFloorCandle(Context& ctx);
 
 } // namespace vesk::game
