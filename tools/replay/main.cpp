@@ -10,6 +10,7 @@
 #include "platform/offscreen.hpp"
 #define VESK_REPLAY_OFFSCREEN 1
 #endif
+#include "expect.hpp"
 #include "state.hpp"
 
 #include <cmath>
@@ -185,6 +186,15 @@ class Replay
             if (!(in >> file))
                 throw ScriptError("shot needs a file name");
             shot_(engine_, file);
+        } else if (command == "expect") {
+            std::string path, value;
+            if (!(in >> path) || !std::getline(in >> std::ws, value))
+                throw ScriptError("expect needs a path and a value");
+            try {
+                replay::expect(replay::state(game_.context(), system_.opened), path, value);
+            } catch (const std::runtime_error& e) {
+                throw ScriptError(e.what());
+            }
         } else if (command == "state") {
             std::cout << replay::state(game_.context(), system_.opened).dump() << std::endl;
         } else {
