@@ -4,6 +4,7 @@
 #include "game/shell/advertising.hpp"
 #include "game/shell/help.hpp"
 #include "game/shell/links.hpp"
+#include "game/shell/other_apps.hpp"
 #include "game/shell/startup.hpp"
 
 #include <gtest/gtest.h>
@@ -517,4 +518,22 @@ TEST(Ending, InterstitialStillOpenWhenLeftIsClosed)
     s.waitMs(2100);
     EXPECT_EQ(s.engine.scenes().current(), openingScene);
     EXPECT_EQ(c.webAdView[1]->frame().y, -c.H);
+}
+
+TEST(OtherApps, PanelTakesEveryTouchUntilClosed)
+{
+    Shell s;
+    bool closed = false;
+    auto panel =
+        otherAppGroupManager(s.ctx(), [&] { closed = true; },
+                             {{{"img/other_app/a.png", "A\n-puzzle-", "https://example.com/a"}}, {}});
+    s.engine.stage().insert(panel);
+    s.tap(startButton); // under the dim
+    EXPECT_EQ(s.alert(), nullptr);
+    s.waitMs(3000);
+    EXPECT_EQ(s.engine.audio().volume(weatherChannel), 0.3); // no tutorial began
+    s.tap({240, 70});
+    EXPECT_EQ(s.system.opened, (std::vector<std::string>{"https://example.com/a"}));
+    s.tap({409, 34});
+    EXPECT_TRUE(closed);
 }
