@@ -216,6 +216,12 @@ void Group::remove(const DisplayObject* child)
     children_.erase(it);
 }
 
+Group::~Group()
+{
+    for (auto& c : children_)
+        c->parent_ = nullptr;
+}
+
 void Group::clear()
 {
     for (auto& c : children_)

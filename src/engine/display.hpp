@@ -175,6 +175,8 @@ class Group : public DisplayObject
 {
   public:
     Group() { setAnchor(0, 0); }
+    // A child that outlives its group (held by a handler that is running) has no parent.
+    ~Group() override;
     // Puts the object on top; an object already here moves to the top.
     void insert(const ObjectPtr& child);
     void insertAt(std::size_t index, const ObjectPtr& child);

@@ -57,13 +57,13 @@ bool WebViews::handleTouch(const TouchInput& input)
     const auto views = views_;
     for (auto it = views.rbegin(); it != views.rend(); ++it) {
         WebView& v = **it;
-        const bool owns = v.drag_.id == input.id;
+        const bool owns = v.drag_.active && v.drag_.id == input.id;
         if (v.removed_ || (!owns && (input.phase != Phase::Began || !v.frame_.contains(input.pos))))
             continue;
         auto& d = v.drag_;
         switch (input.phase) {
         case Phase::Began:
-            d = {input.id, input.pos, v.scrollY_, false};
+            d = {true, input.id, input.pos, v.scrollY_, false};
             break;
         case Phase::Moved:
             if (distance(input.pos, d.start) > tapSlop)
@@ -76,7 +76,7 @@ bool WebViews::handleTouch(const TouchInput& input)
             break;
         case Phase::Ended: {
             const bool tap = !d.moved && distance(input.pos, d.start) <= tapSlop;
-            d.id = -1;
+            d.active = false;
             if (tap && v.content_) {
                 const WebLink link =
                     v.content_->linkAt({input.pos.x - v.frame_.x, input.pos.y - v.frame_.y + v.scrollY_});
@@ -90,7 +90,7 @@ bool WebViews::handleTouch(const TouchInput& input)
             break;
         }
         case Phase::Cancelled:
-            d.id = -1;
+            d.active = false;
             break;
         }
         return true;

@@ -98,7 +98,8 @@ class WebView
     double scrollY_ = 0;
     struct Drag
     {
-        int id = -1;
+        bool active = false; // finger ids are the device's, any int
+        int id = 0;
         Point start;
         double scrollStart = 0;
         bool moved = false;

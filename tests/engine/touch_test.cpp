@@ -206,3 +206,28 @@ TEST(Touch, GroupAtAlphaZeroHidesItsChildrenFromTheScreenAndTheReplay)
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(picture->effectiveAlpha(), 0);
 }
+
+TEST(Touch, AWebViewTakesOnlyTheFingersThatBeganOnIt)
+{
+    TestEngine t;
+    std::vector<Phase> log;
+    addButton(t.engine.stage(), {0, 0, 100, 100}, log);
+    t.engine.webViews().create({300, 0, 100, 100});
+    for (const int finger : {-1, 0, 7}) {
+        log.clear();
+        t.touch(finger, Phase::Began, 50, 50);
+        t.touch(finger, Phase::Ended, 50, 50);
+        EXPECT_EQ(log, (std::vector<Phase>{Phase::Began, Phase::Ended})) << "finger " << finger;
+    }
+}
+
+TEST(Touch, ChildThatOutlivesItsGroupHasNoParent)
+{
+    auto child = std::make_shared<Group>();
+    {
+        auto group = std::make_shared<Group>();
+        group->insert(child);
+    }
+    EXPECT_EQ(child->parent(), nullptr);
+    child->removeSelf(); // nothing to reach
+}

@@ -1,5 +1,6 @@
 // vesk-replay: runs the real game with no window and no sound device, on the game clock and as
 // fast as it can, from a script of one command a line.
+#include "expect.hpp"
 #include "game/game.hpp"
 #include "game/shell/debug_overlays.hpp"
 #include "platform/file_storage.hpp"
@@ -183,6 +184,15 @@ class Replay
             if (!(in >> file))
                 throw ScriptError("shot needs a file name");
             shot_(engine_, file);
+        } else if (command == "expect") {
+            std::string path, value;
+            if (!(in >> path) || !std::getline(in >> std::ws, value))
+                throw ScriptError("expect needs a path and a value");
+            try {
+                replay::expect(replay::state(game_.context(), system_.opened), path, value);
+            } catch (const std::runtime_error& e) {
+                throw ScriptError(e.what());
+            }
         } else if (command == "state") {
             std::cout << replay::state(game_.context(), system_.opened).dump() << std::endl;
         } else {

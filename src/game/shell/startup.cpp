@@ -2,6 +2,9 @@
 
 #include "game/context.hpp"
 #include "game/scene/views.hpp"
+#include "game/shell/advertising.hpp"
+#include "game/shell/ending.hpp"
+#include "game/shell/title.hpp"
 
 namespace vesk::game {
 
@@ -11,20 +14,6 @@ namespace {
 
 constexpr Color black{0, 0, 0, 1};
 constexpr Color white{1, 1, 1, 1};
-
-// Until the title exists: only what the title does with the start-up's covers.
-class LoadingTitle : public Scene
-{
-  public:
-    explicit LoadingTitle(Context& context) : context_(context) {}
-    void create(const std::any&) override
-    {
-        context_.engine.timers().after(guard(), 1000, [this] { endLoading(context_); });
-    }
-
-  private:
-    Context& context_;
-};
 
 std::shared_ptr<Button> arrow(const char* image, const char* pressed, Rect frame)
 {
@@ -191,19 +180,20 @@ void startUp(Context& ctx)
     ctx.isSE = true;
     ctx.isBGM = true;
 
-    addHouseViews(ctx);
-
     // 21.
-    if (!engine.scenes().has(openingScene))
-        engine.scenes().add(openingScene, [&ctx] { return std::make_unique<LoadingTitle>(ctx); });
+    addTitle(ctx);
+    addEnding(ctx);
+    addHouseViews(ctx);
     engine.timers().after(ctx.lifetime.guard(), 500, [&engine] {
         engine.scenes().go(openingScene, {SceneEffect::CrossFade, 100, {}});
     });
 
-    // 22. The advertising views fill these lists when they are set up.
+    // 22.
     ctx.webAdView.clear();
     ctx.adScene = AdScene::Opening;
+    setAd(ctx);
     ctx.selfWebAdView.clear();
+    setSelfAd(ctx);
 }
 
 void endLoading(Context& ctx)
