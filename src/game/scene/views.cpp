@@ -25,6 +25,9 @@ void addHouseViews(Context& ctx)
     addMainRoomWallD(ctx);
     addMainRoomRadio(ctx);
     addMainRoomStove(ctx);
+    addUpperFloorInk(ctx);
+    addUpperFloorBottleBox(ctx);
+    addUpperFloorBrickedHole(ctx);
 }
 
 } // namespace vesk::game

@@ -38,5 +38,8 @@ void addMainRoomWater(Context& ctx);
 void addMainRoomWallD(Context& ctx);
 void addMainRoomRadio(Context& ctx);
 void addMainRoomStove(Context& ctx);
+void addUpperFloorInk(Context& ctx);
+void addUpperFloorBottleBox(Context& ctx);
+void addUpperFloorBrickedHole(Context& ctx);
 
 } // namespace vesk::game
