@@ -51,7 +51,16 @@ json state(game::Context& ctx, const std::vector<std::string>& opened)
     Stage& stage = engine.stage();
     const auto live = ctx.liveRecord();
     const AlertRequest* alert = engine.alerts().current();
-    const bool blocked = ctx.no_click && stage.size() > 0 && stage.child(stage.size() - 1) == ctx.no_click;
+    // In front of everything that could take a touch; a message drawn over it blocks nothing.
+    bool blocked = false;
+    if (const auto at = ctx.no_click ? stage.indexOf(ctx.no_click.get()) : -1; at >= 0) {
+        blocked = true;
+        for (auto i = static_cast<std::size_t>(at) + 1; i < stage.size(); ++i)
+            walk(*stage.child(i), [&](const DisplayObject& o) {
+                if ((o.takesTouches() || o.takesTaps()) && (o.effectiveAlpha() > 0 || o.hitTestable()))
+                    blocked = false;
+            });
+    }
 
     json texts = json::array(), areas = json::array(), pictures = json::array();
     walk(stage, [&](const DisplayObject& o) {

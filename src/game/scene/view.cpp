@@ -63,6 +63,11 @@ std::shared_ptr<engine::Sprite> makeSparkle()
 }
 } // namespace
 
+std::shared_ptr<engine::Sprite> sparkleSprite()
+{
+    return makeSparkle();
+}
+
 // Picture and Area
 
 Picture& Picture::showWhile(Condition c, double shown, double hidden)

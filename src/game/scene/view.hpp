@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace vesk::engine {
+class Sprite;
+}
+
 namespace vesk::game {
 
 using Condition = std::function<bool()>;
@@ -38,6 +42,8 @@ void startWeatherLoops(Context& ctx);
 // An emitter from a definition among the resources, with its texture; null when it is missing.
 std::shared_ptr<engine::Emitter> makeEmitter(Context& ctx, const std::string& definition,
                                              const std::string& texture, bool absolute);
+// The sparkle sprite, resting on its first frame, for a view that times its plays itself.
+std::shared_ptr<engine::Sprite> sparkleSprite();
 
 // A picture of a view. Its alpha follows its condition, if it has one, after every handler.
 class Picture

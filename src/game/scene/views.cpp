@@ -25,6 +25,9 @@ void addHouseViews(Context& ctx)
     addMainRoomWallD(ctx);
     addMainRoomRadio(ctx);
     addMainRoomStove(ctx);
+    addUpperFloorWalls(ctx);
+    addUpperFloorOutsideDoor(ctx);
+    addUpperFloorCandle(ctx);
     addUpperFloorInk(ctx);
     addUpperFloorBottleBox(ctx);
     addUpperFloorBrickedHole(ctx);
