@@ -31,6 +31,7 @@ void addHouseViews(Context& ctx)
     addUpperFloorInk(ctx);
     addUpperFloorBottleBox(ctx);
     addUpperFloorBrickedHole(ctx);
+    addUpperFloorProjector(ctx);
 }
 
 } // namespace vesk::game

@@ -44,5 +44,6 @@ void addUpperFloorCandle(Context& ctx);
 void addUpperFloorInk(Context& ctx);
 void addUpperFloorBottleBox(Context& ctx);
 void addUpperFloorBrickedHole(Context& ctx);
+void addUpperFloorProjector(Context& ctx);
 
 } // namespace vesk::game
