@@ -17,17 +17,6 @@ constexpr const char* front = "scene.vesk.ue_a_gentouki";
 constexpr const char* top = "scene.vesk.ue_a_gentouki_up";
 constexpr const char* wheelLock = "scene.vesk.ue_a_gentouki_key";
 
-// The candle stands in the projector: the views take their beam look, without the darkening.
-bool beamAtEntry(const Record& r)
-{
-    return LightState::projector(r).beam();
-}
-
-double darkeningFor(bool beam)
-{
-    return beam ? 0 : 0.5;
-}
-
 class Front : public View
 {
   public:
@@ -37,7 +26,9 @@ class Front : public View
     void build() override
     {
         auto& r = record();
-        const bool beam = beamAtEntry(r);
+        // The candle standing in the projector gives the beam look, decided once on entry.
+        const LightState light = LightState::projector(r);
+        const bool beam = light.beam();
         const bool lidOpen = r.ue_a_gentouki_huta == 1;
         const bool keyThere = r.item_soto_key == 0;
 
@@ -54,7 +45,7 @@ class Front : public View
             picture("img/vesk/ue_a_gentouki_film.jpg", {225, 124, 40.5, 80.5}).showWhile(filmIn);
             entering_ = picture("img/vesk/ue_a_gentouki_film2.jpg", {232, 130.5, 56, 81}).alpha(0);
         }
-        darkening(darkeningFor(beam));
+        darkening(light.darkening());
 
         area({280, 90, 100, 110}).onRelease([this] { go(top); });
         area({210, 115, 70, 90}).liveWhile(std::not_fn(filmIn)).wants(Item::Film, [this] { putFilmIn(); });
@@ -160,7 +151,9 @@ class Top : public CandleTakingView
     void build() override
     {
         auto& r = record();
-        const bool beam = beamAtEntry(r);
+        // The candle standing in the projector gives the beam look, decided once on entry.
+        const LightState light = LightState::projector(r);
+        const bool beam = light.beam();
         const auto open = [&r] { return r.ue_a_gentouki_huta == 1; };
         const auto candleIn = [&r] { return candleInProjector(r); };
         const auto keyThere = [&r] { return r.item_soto_key == 0; };
@@ -181,7 +174,7 @@ class Top : public CandleTakingView
         picture("img/vesk/ue_a_gentouki_up_close.jpg", {126.5, 41.5, 353.5, 278.5})
             .showWhile(std::not_fn(open));
         ajar_ = picture("img/vesk/ue_a_gentouki_up_tyotto.jpg", {123.5, 44, 221, 218}).alpha(0);
-        darkening_ = darkening(darkeningFor(beam));
+        darkening_ = darkening(light.darkening());
 
         area({135, 40, 210, 210}).liveWhile(std::not_fn(open)).onPhase([this](const engine::ButtonEvent& e) {
             lid(e);
@@ -265,7 +258,7 @@ class ProjectionWall : public View
         const ByLight<std::string> wall{"img/vesk/ue_d_wall.jpg", "img/vesk/ue_d_wall.jpg",
                                         "img/vesk/ue_d_wall_g.jpg", "img/vesk/ue_d_wall_film.jpg"};
         picture(light.pick(wall));
-        darkening(darkeningFor(light.beam()));
+        darkening(light.darkening());
         backArrow("scene.vesk.ue_d");
     }
 };
