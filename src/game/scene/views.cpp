@@ -28,6 +28,10 @@ void addHouseViews(Context& ctx)
     addUpperFloorWalls(ctx);
     addUpperFloorOutsideDoor(ctx);
     addUpperFloorCandle(ctx);
+    addUpperFloorInk(ctx);
+    addUpperFloorBottleBox(ctx);
+    addUpperFloorBrickedHole(ctx);
+    addUpperFloorProjector(ctx);
 }
 
 } // namespace vesk::game

@@ -41,5 +41,9 @@ void addMainRoomStove(Context& ctx);
 void addUpperFloorWalls(Context& ctx);
 void addUpperFloorOutsideDoor(Context& ctx);
 void addUpperFloorCandle(Context& ctx);
+void addUpperFloorInk(Context& ctx);
+void addUpperFloorBottleBox(Context& ctx);
+void addUpperFloorBrickedHole(Context& ctx);
+void addUpperFloorProjector(Context& ctx);
 
 } // namespace vesk::game
