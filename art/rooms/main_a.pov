@@ -5,22 +5,6 @@
 #ifndef (View) #declare View = 0; #end
 #include "main_room.inc"
 
-// A camera at From that puts the point P at picture point (X, Y).
-#macro PinCamera(From, P, X, Y, Angle)
-  #local F = 240 / tan(radians(Angle / 2));
-  #local T = P;
-  #for (Pass, 1, 3)
-    #local A0 = vnormalize(T - From);
-    #local R0 = vnormalize(vcross(y, A0));
-    #local U0 = vcross(A0, R0);
-    #local D = vdot(P - From, A0);
-    // where P falls now, and the turn that moves it onto (X, Y)
-    #local Px = 240 + F * vdot(P - From, R0) / D;
-    #local Py = 160 - F * vdot(P - From, U0) / D;
-    #local T = T - R0 * (X - Px) / F * D + U0 * (Y - Py) / F * D;
-  #end
-  PicCamera(From, T, Angle)
-#end
 #declare Slot14 = <RulerX0 + 13 * Pitch, RulerY + ColumnH / 2, WallA - DoorT - 0.024>;
 #declare LockMid = ChestAt + LockAt + <0, -0.045, 0>;
 #switch (View)

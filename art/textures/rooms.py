@@ -105,7 +105,138 @@ def bars():
     svg('emblem_bars', 200, 130, body)
 
 
+def moon(cx, cy, r, phase, dark='#1c2433', lit='#f1e6c0'):
+    """One of the ring's eight phases: 0 new, 2 right half, 4 full, 6 left half; odd ones between."""
+    if phase == 0:
+        return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{dark}" stroke="{lit}" stroke-width="{r * 0.12:.2f}" opacity="0.9"/>'
+    if phase == 4:
+        return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{lit}"/>'
+    right = phase < 4
+    # the terminator: a half ellipse; concave for crescents, convex for gibbous moons
+    k = {1: 0.55, 2: 0.0, 3: 0.55}[phase if right else 8 - phase] * r
+    sweep_out = 1 if right else 0
+    if (phase if right else 8 - phase) == 1:
+        inner = 1 - sweep_out
+    else:
+        inner = sweep_out
+    d = (f'M {cx} {cy - r} A {r} {r} 0 0 {sweep_out} {cx} {cy + r} '
+         f'A {max(k, 0.01):.2f} {r} 0 0 {inner} {cx} {cy - r} Z')
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{dark}"/>'
+            f'<path d="{d}" fill="{lit}"/>')
+
+
+def painting_b():
+    # Wall B's picture: the harbour at dusk, a boat at its mooring. Only decoration: no moon, no stars.
+    w, h = 620, 500
+    body = ('<defs><linearGradient id="s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3a3f4a"/>'
+            '<stop offset="0.55" stop-color="#8a6a4a"/><stop offset="1" stop-color="#c09060"/></linearGradient>'
+            '<filter id="b"><feTurbulence type="fractalNoise" baseFrequency="0.03 0.2" numOctaves="3" seed="3"/>'
+            '<feColorMatrix values="0 0 0 0 0.3  0 0 0 0 0.25  0 0 0 0 0.2  0 0 0 0.18 0"/>'
+            '<feComposite in2="SourceGraphic" operator="in"/></filter></defs>'
+            f'<rect width="{w}" height="{h}" fill="url(#s)"/>'
+            f'<rect y="300" width="{w}" height="200" fill="#36404a"/>'
+            + ''.join(f'<rect x="{40 + 37 * i % 540}" y="{312 + 13 * i}" width="{60 + 9 * (i % 4)}" height="3" fill="#b8946a" opacity="0.35"/>' for i in range(14))
+            + '<path d="M 0 300 L 0 230 L 60 220 L 70 180 L 90 180 L 95 215 L 200 240 L 260 300 Z" fill="#2a2622"/>'
+            '<rect x="72" y="150" width="14" height="34" fill="#2a2622"/>'
+            '<path d="M 330 330 L 470 330 L 450 360 L 350 360 Z" fill="#3a2a1e"/>'
+            '<line x1="400" y1="330" x2="400" y2="200" stroke="#3a2a1e" stroke-width="6"/>'
+            '<path d="M 404 210 L 404 320 L 460 320 Z" fill="#d8c8a8"/>'
+            '<path d="M 0 420 Q 200 400 620 430 L 620 500 L 0 500 Z" fill="#1c1a18"/>'
+            f'<rect width="{w}" height="{h}" fill="#fff" filter="url(#b)"/>')
+    svg('painting_b', w, h, body)
+
+
+def painting_c():
+    # The connecting door's picture, main room side: the left half moon and one star, nothing else.
+    w = h = 300
+    body = ('<defs><radialGradient id="n" cx="0.5" cy="0.4" r="0.8"><stop offset="0" stop-color="#26324a"/>'
+            '<stop offset="1" stop-color="#0b1019"/></radialGradient></defs>'
+            f'<rect width="{w}" height="{h}" fill="url(#n)"/>'
+            '<path d="M 0 250 Q 80 232 150 246 Q 230 262 300 244 L 300 300 L 0 300 Z" fill="#070a0e"/>'
+            + moon(175, 125, 62, 6) + star(72, 78, 26))
+    svg('painting_c', w, h, body)
+
+
+def valve_scale(bands):
+    # A valve's scale: seven ticks 20 degrees apart about the top (0), the bands under the hub.
+    w = h = 240
+    cx, cy, ink = 120, 120, '#1d150c'
+    body = [f'<rect width="{w}" height="{h}" rx="18" fill="#c7b48a"/>',
+            f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="14" fill="none" stroke="{ink}" stroke-width="4"/>']
+    for k in range(-3, 4):
+        a = math.radians(20 * k - 90)
+        r0, r1 = (86, 112) if k == 0 else (92, 110)
+        body.append(f'<line x1="{cx + r0 * math.cos(a):.1f}" y1="{cy + r0 * math.sin(a):.1f}" '
+                    f'x2="{cx + r1 * math.cos(a):.1f}" y2="{cy + r1 * math.sin(a):.1f}" stroke="{ink}" '
+                    f'stroke-width="{9 if k == 0 else 6}" stroke-linecap="round"/>')
+    for b in range(bands):
+        y = 176 + b * 17
+        body.append(f'<rect x="{cx - 42}" y="{y}" width="84" height="10" rx="3" fill="#8a2a1a"/>')
+    svg(f'valve_scale_{bands}', w, h, ''.join(body))
+
+
+def radio_face():
+    # The radio's face, 410 x 290 (the set's millimetres): the ring of eight moons, clockwise from the
+    # top, new to thin crescent lit at the left; under it three knob seats with eight ticks and their stars.
+    w, h = 410, 290
+    ink, cream = '#1a120a', '#e8dcb8'
+    body = [f'<rect width="{w}" height="{h}" fill="#2a1c12"/>',
+            # the speaker cloth at the sides
+            f'<pattern id="g" width="8" height="8" patternUnits="userSpaceOnUse"><rect width="8" height="8" fill="#5a4630"/>'
+            f'<path d="M 0 4 L 8 4 M 4 0 L 4 8" stroke="#3e2e1e" stroke-width="2"/></pattern>',
+            f'<rect x="14" y="14" width="92" height="150" rx="10" fill="url(#g)"/>',
+            f'<rect x="304" y="14" width="92" height="150" rx="10" fill="url(#g)"/>',
+            f'<circle cx="205" cy="95" r="88" fill="#1e2a40"/>',
+            f'<circle cx="205" cy="95" r="88" fill="none" stroke="#8a6a3a" stroke-width="5"/>',
+            f'<circle cx="205" cy="95" r="12" fill="#8a6a3a"/>']
+    for k in range(8):
+        a = math.radians(45 * k - 90)
+        mx, my = 205 + 62 * math.cos(a), 95 + 62 * math.sin(a)
+        body.append(moon(mx, my, 18, k, dark='#0b0f16', lit='#f6eed0').replace('opacity="0.9"', ''))
+        body.append(f'<circle cx="{mx:.1f}" cy="{my:.1f}" r="18.5" fill="none" stroke="#a08a5a" stroke-width="1.6"/>')
+    # knob seats: a brass ring, eight ticks (the top one long), stars under it
+    for i, n in enumerate((1, 2, 3)):
+        cx, cy = 85 + 120 * i, 215
+        body.append(f'<circle cx="{cx}" cy="{cy}" r="40" fill="{cream}"/>')
+        for k in range(8):
+            a = math.radians(45 * k - 90)
+            r0 = 28 if k == 0 else 31
+            body.append(f'<line x1="{cx + r0 * math.cos(a):.1f}" y1="{cy + r0 * math.sin(a):.1f}" x2="{cx + 39 * math.cos(a):.1f}" '
+                        f'y2="{cy + 39 * math.sin(a):.1f}" stroke="{ink}" stroke-width="{5 if k == 0 else 3.5}"/>')
+        for s in range(n):
+            sx = cx + (s - (n - 1) / 2) * 24
+            body.append(star(sx, 272, 10).replace('#fbf3d6', '#f1d27a'))
+    svg('radio_face', w, h, ''.join(body))
+
+
+def painting_ship():
+    # Wall C's picture: a ship under sail in a grey squall. Only decoration: no moon, no stars.
+    w, h = 420, 520
+    body = ('<defs><linearGradient id="k" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a4e52"/>'
+            '<stop offset="0.6" stop-color="#8c8878"/><stop offset="1" stop-color="#5a6a6a"/></linearGradient>'
+            '<filter id="p"><feTurbulence type="fractalNoise" baseFrequency="0.02 0.09" numOctaves="3" seed="9"/>'
+            '<feColorMatrix values="0 0 0 0 0.2  0 0 0 0 0.2  0 0 0 0 0.2  0 0 0 0.25 0"/>'
+            '<feComposite in2="SourceGraphic" operator="in"/></filter></defs>'
+            f'<rect width="{w}" height="{h}" fill="url(#k)"/>'
+            '<path d="M 0 360 Q 60 340 120 362 Q 200 380 260 350 Q 330 330 420 356 L 420 520 L 0 520 Z" fill="#34464a"/>'
+            '<path d="M 0 420 Q 100 400 200 430 Q 300 450 420 420 L 420 520 L 0 520 Z" fill="#26343a"/>'
+            '<path d="M 120 350 L 300 350 L 280 380 L 140 380 Z" fill="#2a1e16"/>'
+            '<line x1="180" y1="350" x2="180" y2="150" stroke="#2a1e16" stroke-width="5"/>'
+            '<line x1="245" y1="350" x2="245" y2="180" stroke="#2a1e16" stroke-width="5"/>'
+            '<path d="M 184 160 Q 226 220 184 330 Z" fill="#ddd3bc"/><path d="M 249 190 Q 285 250 249 335 Z" fill="#ddd3bc"/>'
+            '<path d="M 176 170 Q 140 240 176 320 Z" fill="#cfc4aa"/>'
+            f'<rect width="{w}" height="{h}" fill="#fff" filter="url(#p)"/>')
+    svg('painting_ship', w, h, body)
+
+
 painting()
+painting_ship()
+painting_b()
+painting_c()
+valve_scale(1)
+valve_scale(2)
+valve_scale(3)
+radio_face()
 ruler()
 lighthouses()
 bars()
