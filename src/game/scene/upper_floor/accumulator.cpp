@@ -138,7 +138,7 @@ class DialPanel : public View
 
         area({100, 100, 100, 120}).onRelease([this] { step(-1); });
         area({200, 100, 100, 120}).onRelease([this] { step(+1); });
-        area({315, 105, 90, 90}).onRelease([this] { enter(); });
+        area({315, 105, 90, 90}).onRelease([this] { pressEnter(); });
         backArrow(overview);
     }
 
@@ -153,7 +153,7 @@ class DialPanel : public View
             value = *next;
     }
 
-    void enter()
+    void pressEnter()
     {
         ctx.no_click->toFront();
         play(sounds.tikudenki_enter_sound, enterClicks_);

@@ -97,13 +97,13 @@ class SwitchLock : public View
                 play(sounds.locker_switch_sound, clicks_);
                 lock_.press(k);
             });
-        area(enterBar.area).liveWhile(barUp).onRelease([this] { enter(); });
+        area(enterBar.area).liveWhile(barUp).onRelease([this] { pressBar(); });
         backArrow(locker);
     }
 
     static const Control& place(int k) { return switchPlaces[k - 1]; }
 
-    void enter()
+    void pressBar()
     {
         play(sounds.locker_switch_sound, clicks_);
         ctx.no_click->toFront();
