@@ -10,8 +10,8 @@ namespace {
 constexpr engine::Rect doorWindow{207, 71, 66, 49};
 constexpr engine::Rect pictureGlass{106, 78, 58, 64};
 constexpr engine::Rect nailedBoard{84, 200, 97, 34};
-constexpr engine::Rect upperScrew{262, 150, 12, 12};
-constexpr engine::Rect lowerScrew{262, 176, 12, 12};
+constexpr engine::Rect upperScrew{194, 153, 8, 8};
+constexpr engine::Rect lowerScrew{194, 165, 8, 8};
 
 class MainA : public View
 {
