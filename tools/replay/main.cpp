@@ -213,8 +213,8 @@ class Replay
             }
         } else if (command == "expect-error") {
             std::string failing;
-            std::getline(in, failing);
-            if (failing.find_first_not_of(" \t") == std::string::npos)
+            std::getline(in >> std::ws, failing);
+            if (failing.empty())
                 throw ScriptError("expect-error needs a command");
             bool refused = false;
             try {
@@ -223,7 +223,7 @@ class Replay
                 refused = true;
             }
             if (!refused)
-                throw ScriptError("expected" + failing + " to fail");
+                throw ScriptError("expected " + failing + " to fail");
         } else if (command == "state") {
             std::cout << replay::state(game_.context(), system_.opened).dump() << std::endl;
         } else {
