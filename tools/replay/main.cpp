@@ -1,6 +1,7 @@
 // vesk-replay: runs the real game with no window and no sound device, on the game clock and as
 // fast as it can, from a script of one command a line.
 #include "expect.hpp"
+#include "game/data/record.hpp"
 #include "game/game.hpp"
 #include "game/shell/debug_overlays.hpp"
 #include "platform/file_storage.hpp"
@@ -17,6 +18,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -58,6 +60,18 @@ int usage(const std::string& why)
     return 2;
 }
 
+bool parseSize(const std::string& text, int& width, int& height)
+{
+    char x = 0;
+    int w = 0, h = 0;
+    std::istringstream in(text);
+    if (!(in >> w >> x >> h) || x != 'x' || !in.eof() || w <= 0 || h <= 0)
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error)
 {
     Options o;
@@ -73,9 +87,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error)
                 o.documents = value;
                 continue;
             }
-            char x = 0;
-            std::istringstream in(value);
-            if (!(in >> o.width >> x >> o.height) || x != 'x' || !in.eof() || o.width <= 0 || o.height <= 0) {
+            if (!parseSize(value, o.width, o.height)) {
                 error = "--size takes WxH, such as 960x640";
                 return std::nullopt;
             }
@@ -120,7 +132,14 @@ class Replay
 {
   public:
     Replay(engine::Engine& engine, game::Game& game, ReplaySystem& system, ShotWriter shot)
-        : engine_(engine), game_(game), system_(system), shot_(std::move(shot))
+        : engine_(engine), game_(game), system_(system), shot_(std::move(shot)),
+          documents_([&engine](const std::string& name) {
+              const auto text = engine.storage().readDocument(name);
+              if (!text)
+                  return nlohmann::json(nullptr);
+              const auto parsed = nlohmann::json::parse(*text, nullptr, false);
+              return parsed.is_discarded() ? nlohmann::json(*text) : parsed;
+          })
     {}
 
     void run(const std::string& line)
@@ -184,15 +203,27 @@ class Replay
             if (!(in >> file))
                 throw ScriptError("shot needs a file name");
             shot_(engine_, file);
-        } else if (command == "expect") {
-            std::string path, value;
-            if (!(in >> path) || !std::getline(in >> std::ws, value))
-                throw ScriptError("expect needs a path and a value");
+        } else if (replay::isExpectation(command)) {
+            std::string args;
+            std::getline(in, args);
             try {
-                replay::expect(replay::state(game_.context(), system_.opened), path, value);
+                replay::check(replay::state(game_.context(), system_.opened), command, args, documents_);
             } catch (const std::runtime_error& e) {
                 throw ScriptError(e.what());
             }
+        } else if (command == "expect-error") {
+            std::string failing;
+            std::getline(in >> std::ws, failing);
+            if (failing.empty())
+                throw ScriptError("expect-error needs a command");
+            bool refused = false;
+            try {
+                run(failing);
+            } catch (const ScriptError&) {
+                refused = true;
+            }
+            if (!refused)
+                throw ScriptError("expected " + failing + " to fail");
         } else if (command == "state") {
             std::cout << replay::state(game_.context(), system_.opened).dump() << std::endl;
         } else {
@@ -256,6 +287,7 @@ class Replay
     game::Game& game_;
     ReplaySystem& system_;
     ShotWriter shot_;
+    replay::DocumentReader documents_;
     std::map<int, engine::Point> fingers_;
 };
 
@@ -279,6 +311,78 @@ class TemporaryFolder
 
   private:
     fs::path path_;
+};
+
+// Writes the record a script starts from: the keys it gives, the rest at their initial values,
+// beside the marker that keeps start-up from resetting it.
+void save(platform::FileStorage& storage, const std::string& text)
+{
+    const auto given = nlohmann::json::parse(text, nullptr, false);
+    if (!given.is_object())
+        throw ScriptError("save takes the record as a JSON object");
+    std::set<std::string_view> keys;
+    for (const auto& field : game::recordFields())
+        keys.insert(field.key);
+    for (const auto& [key, value] : given.items())
+        if (!keys.contains(key))
+            throw ScriptError("save: the record has no key " + key);
+    // A typo'd value would silently start from the initial one instead.
+    std::vector<std::string> fellBack;
+    const game::Record record = game::recordFromJson(given, &fellBack);
+    for (const auto& key : fellBack)
+        if (given.contains(key))
+            throw ScriptError("save: " + key + " can't be " + given.at(key).dump());
+    std::string why;
+    if (!storage.writeDocument(game::firstAccessFile, "{}", &why) ||
+        !storage.writeDocument(game::recordFile, game::toJson(record).dump(), &why))
+        throw ScriptError("save: " + why);
+}
+
+// The game and what it runs on, made once the script's head has prepared its saves.
+class World
+{
+  public:
+    World(platform::FileStorage& storage, platform::SilentAudio& audio, ReplaySystem& system, int width,
+          int height)
+        : screen_(makeScreen(storage, width, height, noScreen_)), pages_(storage, measurer()),
+          engine_({audio, storage, system, measurer(), &pages_,
+                   [](const std::string& line) { std::cerr << line << '\n'; }}),
+          game_(engine_), replay(engine_, game_, system, shotWriter())
+    {}
+
+  private:
+    // With no font the run still goes on; only pictures can't be written.
+    static std::unique_ptr<platform::OffscreenScreen> makeScreen(platform::FileStorage& storage, int width,
+                                                                 int height, std::string& why)
+    {
+        try {
+            return std::make_unique<platform::OffscreenScreen>(storage, width, height);
+        } catch (const std::exception& e) {
+            why = e.what();
+            return nullptr;
+        }
+    }
+    engine::TextMeasurer* measurer() const { return screen_ ? &screen_->measurer() : nullptr; }
+    ShotWriter shotWriter()
+    {
+        if (!screen_)
+            return
+                [why = noScreen_](engine::Engine&, const std::string&) { throw ScriptError("shot: " + why); };
+        return [this](engine::Engine& e, const std::string& png) {
+            std::string why;
+            if (!screen_->shot(e, png, &why))
+                throw ScriptError("shot: " + why);
+        };
+    }
+
+    std::string noScreen_;
+    std::unique_ptr<platform::OffscreenScreen> screen_;
+    platform::HtmlContentFactory pages_;
+    engine::Engine engine_;
+    game::Game game_;
+
+  public:
+    Replay replay;
 };
 
 } // namespace
@@ -308,36 +412,43 @@ int main(int argc, char** argv)
     platform::SilentAudio audio(storage);
     ReplaySystem system;
 
-    engine::TextMeasurer* measurer = nullptr;
-    ShotWriter shot;
-    std::unique_ptr<platform::OffscreenScreen> screen;
-    try {
-        screen = std::make_unique<platform::OffscreenScreen>(storage, options->width, options->height);
-        measurer = &screen->measurer();
-        shot = [&screen](engine::Engine& e, const std::string& png) {
-            std::string why;
-            if (!screen->shot(e, png, &why))
-                throw ScriptError("shot: " + why);
-        };
-    } catch (const std::exception& e) {
-        // With no font the run still goes on; only pictures can't be written.
-        const std::string why = e.what();
-        shot = [why](engine::Engine&, const std::string&) { throw ScriptError("shot: " + why); };
-    }
-    platform::HtmlContentFactory pages(storage, measurer);
-    engine::Engine engine({audio, storage, system, measurer, &pages,
-                           [](const std::string& line) { std::cerr << line << '\n'; }});
-    game::Game game(engine);
-
-    Replay replay(engine, game, system, std::move(shot));
+    // The game starts up, and reads its saves, only at the first command that isn't `save` or
+    // `size`, so that those two can prepare what it starts from.
+    int width = options->width, height = options->height;
+    bool saved = false;
+    std::unique_ptr<World> world;
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
-            replay.run(line);
+            std::istringstream in(line.substr(0, line.find('#')));
+            std::string command;
+            if (!(in >> command))
+                continue;
+            if (command == "save" || command == "size") {
+                if (world)
+                    throw ScriptError(command + " comes before every other command");
+                std::string value;
+                std::getline(in >> std::ws, value);
+                if (command == "size") {
+                    if (!parseSize(value, width, height))
+                        throw ScriptError("size takes WxH, such as 960x640");
+                } else {
+                    if (saved)
+                        throw ScriptError("only one save");
+                    save(storage, value);
+                    saved = true;
+                }
+                continue;
+            }
+            if (!world)
+                world = std::make_unique<World>(storage, audio, system, width, height);
+            world->replay.run(line);
         } catch (const std::exception& e) {
             std::cerr << "vesk-replay: line " << number << ": " << e.what() << '\n';
             return 1;
         }
     }
+    if (!world)
+        world = std::make_unique<World>(storage, audio, system, width, height);
     return 0;
 }
