@@ -32,6 +32,9 @@ void addHouseViews(Context& ctx)
     addUpperFloorBottleBox(ctx);
     addUpperFloorBrickedHole(ctx);
     addUpperFloorProjector(ctx);
+    addRoofWalls(ctx);
+    addRoofMoon(ctx);
+    addRoofTelescope(ctx);
 }
 
 } // namespace vesk::game

@@ -45,5 +45,8 @@ void addUpperFloorInk(Context& ctx);
 void addUpperFloorBottleBox(Context& ctx);
 void addUpperFloorBrickedHole(Context& ctx);
 void addUpperFloorProjector(Context& ctx);
+void addRoofWalls(Context& ctx);
+void addRoofMoon(Context& ctx);
+void addRoofTelescope(Context& ctx);
 
 } // namespace vesk::game
