@@ -159,6 +159,8 @@ class View : public engine::Scene
     Area button(const std::string& path, const std::string& pressed, engine::Rect rect);
     // The wall arrows to the neighbouring walls.
     void wallArrows(const std::string& left, const std::string& right);
+    // The right one alone, for a wall whose left arrow lies above the view.
+    void rightArrow(const std::string& right);
     void backArrow(const std::string& target);
     void backArrow(std::function<std::string()> target);
 

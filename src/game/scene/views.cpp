@@ -36,6 +36,9 @@ void addHouseViews(Context& ctx)
     addUpperFloorAccumulator(ctx);
     addUpperFloorWater(ctx);
     addRoofBarrel(ctx);
+    addRoofWalls(ctx);
+    addRoofMoon(ctx);
+    addRoofTelescope(ctx);
 }
 
 } // namespace vesk::game

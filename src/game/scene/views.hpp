@@ -49,5 +49,8 @@ void addUpperFloorLocker(Context& ctx);
 void addUpperFloorAccumulator(Context& ctx);
 void addUpperFloorWater(Context& ctx);
 void addRoofBarrel(Context& ctx);
+void addRoofWalls(Context& ctx);
+void addRoofMoon(Context& ctx);
+void addRoofTelescope(Context& ctx);
 
 } // namespace vesk::game
