@@ -123,7 +123,11 @@ class View : public engine::Scene
     View(Context& context, Weather weather) : ctx(context), sounds(context.sounds), weather_(weather) {}
 
     void create(const std::any& params) final;
+    // No view has an enter or destroy duty; final, so that a view's own helper of the same
+    // name can't replace them by accident.
+    void enter() final {}
     void exit() final;
+    void destroy() final {}
 
   protected:
     // Builds the view; the record is in place and the weather is set.

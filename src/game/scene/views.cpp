@@ -32,6 +32,10 @@ void addHouseViews(Context& ctx)
     addUpperFloorBottleBox(ctx);
     addUpperFloorBrickedHole(ctx);
     addUpperFloorProjector(ctx);
+    addUpperFloorLocker(ctx);
+    addUpperFloorAccumulator(ctx);
+    addUpperFloorWater(ctx);
+    addRoofBarrel(ctx);
 }
 
 } // namespace vesk::game
