@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -62,6 +63,7 @@ class App
     bool suspended_ = false;
     bool redraw_ = true;
     bool shownFirst_ = false;
+    std::string tracedScene_;
 };
 
 } // namespace vesk::platform

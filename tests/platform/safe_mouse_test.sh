@@ -56,28 +56,45 @@ done
 [ -n "$window" ] || fail "no window titled Vesk"
 
 # Content points are window pixels halved: the window opens at 960 x 640.
-# The waits are generous: under a software renderer the game clock may run slower than the wall's.
-click() { xdotool mousemove --window "$window" $(($1 * 2)) $(($2 * 2)) click 1; sleep "${3:-0.8}"; }
+click() { xdotool mousemove --window "$window" $(($1 * 2)) $(($2 * 2)) click 1; sleep 0.3; }
+# Waits until the game has entered a scene, whatever speed this machine runs it at, then for
+# that scene's fades (in game time, which may lag the wall's).
+reach() {
+    for _ in $(seq 300); do
+        [ "$(sed -n 's/^scene //p' "$tmp/console" | tail -n1)" = "$1" ] && { sleep "${2:-0.5}"; return; }
+        kill -0 "$vesk_pid" 2>/dev/null || fail "the game ended"
+        sleep 0.1
+    done
+    fail "never reached $1"
+}
 chord() {
     xdotool keydown shift
-    click "$1" "$2" 0.15
-    click "$3" "$4" 0.15
+    click "$1" "$2"
+    click "$3" "$4"
     xdotool keyup shift
     sleep 0.5
 }
 
-sleep 4               # the loading cover and the title's fade
-click 110 280 3       # Continue
-click 340 260 7       # into the house, past wall A's fade-in
-click 452 195         # right arrow: wall B
-click 338 123         # the picture
-click 245 130         # swing it open
-click 315 180         # the safe's switches
-click 239 110         # 2
-chord 156 110 322 194 # 1 with 6
-click 156 194         # 4
-chord 322 110 239 194 # 3 with 5
-sleep 3               # the lock's wait, then back to the picture, which saves
+reach scene.Opening 2.5
+click 110 240             # Continue
+sleep 1.5
+click 340 230             # into the house
+reach scene.vesk.main_a 4 # past wall A's fade-in
+click 452 195             # right arrow: wall B
+reach scene.vesk.main_b
+click 338 123             # the picture
+reach scene.vesk.main_b_picture
+click 245 130             # swing it open
+sleep 0.5
+click 315 180             # the safe's switches
+reach scene.vesk.main_b_picture_key2
+click 239 110             # 2
+sleep 0.5
+chord 156 110 322 194     # 1 with 6
+click 156 194             # 4
+sleep 0.5
+chord 322 110 239 194     # 3 with 5
+reach scene.vesk.main_b_picture 0.5 # the lock's wait, then back to the picture, which saves
 
 opened=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get("safety_key"))' "$tmp/documents/Game_Data")
 [ "$opened" = 1 ] || fail "the safe did not open (safety_key is $opened)"

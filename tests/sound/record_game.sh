@@ -73,17 +73,28 @@ click() {
     fail "the click at $1, $2 did not reach the game"
 }
 
-sleep 3.0
-click 110 262   # Continue (above the banner along the bottom edge)
-sleep 2.0
-click 340 260   # the tutorial card's Play
-sleep 4.0
+# Waits until the game has entered a scene, whatever speed this machine runs it at, then for
+# that scene's fades (in game time, which may lag the wall's).
+reach() {
+    for _ in $(seq 300); do
+        [ "$(sed -n 's/^scene //p' "$tmp/console" | tail -n1)" = "$1" ] && { sleep "${2:-0.5}"; return; }
+        kill -0 "$vesk_pid" 2>/dev/null || fail "the game ended"
+        sleep 0.1
+    done
+    fail "never reached $1"
+}
+
+reach scene.Opening 2.5
+click 110 240   # Continue
+sleep 1.5
+click 340 230   # the tutorial card's Play
+reach scene.vesk.main_a 4
 click 27 195    # wall A's left arrow: wall D
-sleep 1.5
+reach scene.vesk.main_d
 click 170 190   # the desk
-sleep 1.5
+reach scene.vesk.main_d_desk
 click 215 65    # the radio
-sleep 1.5
+reach scene.vesk.main_d_desk_radio
 click 365 165   # the power
 # the knocks begin a second later; one pass is six knocks of 500 ms and a 1000 ms pause
 sleep 6.0
