@@ -5,7 +5,13 @@
 # of view wrote), and the lines "#| ..." that follow a cut, comments to the whole run, open the
 # next run from the title.
 #
-# -DREPLAY=vesk-replay -DSCRIPT=walkthrough.replay -DWORK=dir [-DPARTS=ON]
+# With -DCHECK=ON it runs whole with a "state" after every "expect scene" line, and checks what
+# those states show: every view of the game entered (the names that its sources give), every item
+# held at some point, and every picture shown present among the assets, but for the families still
+# being drawn (PENDING).
+#
+# -DREPLAY=vesk-replay -DSCRIPT=walkthrough.replay -DWORK=dir [-DPARTS=ON | -DCHECK=ON -DSOURCES=dir]
+cmake_policy(VERSION 3.20)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/documents)
 
@@ -17,6 +23,11 @@ function(play script label)
         message(FATAL_ERROR "${label}: ${why}")
     endif()
 endfunction()
+
+if(CHECK)
+    include(${CMAKE_CURRENT_LIST_DIR}/walkthrough_covers.cmake)
+    return()
+endif()
 
 if(NOT PARTS)
     play(${SCRIPT} "the whole run")
