@@ -176,6 +176,9 @@ void ViewMenu::enableAll()
 
 void ViewMenu::backToTitle()
 {
+    // A second press while the first return runs would raise the blocker over the title for good.
+    if (returning_)
+        return;
     context_.no_click->toFront();
     openOnly(Function::Title);
     context_.engine.alerts().show({"",
