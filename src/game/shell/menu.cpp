@@ -98,7 +98,10 @@ void ViewMenu::hide()
     if (!group_)
         return;
     closeFunctions();
-    // The group slides away on its own; a menu opened meanwhile is a new one.
+    // The group slides away on its own, taking no touch; a menu opened meanwhile is a new one.
+    for (const auto& b : buttons_)
+        if (b)
+            b->setEnabled(false);
     const auto leaving = group_;
     group_.reset();
     context_.engine.tweens().to(leaving,
