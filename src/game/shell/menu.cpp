@@ -41,8 +41,11 @@ std::shared_ptr<Button> ViewMenu::menuButton(const char* image, const char* pres
     auto button = std::make_shared<Button>(image, pressed, 55, 55);
     button->setAnchor(0, 0);
     button->setPosition(0, y);
-    button->onEvent([this, onClickChannel, action](const ButtonEvent& e) {
-        if (e.phase != Phase::Ended)
+    // A press held while the button was switched off, or its menu left, does nothing on release.
+    std::weak_ptr<Button> self = button;
+    button->onEvent([this, onClickChannel, action, self](const ButtonEvent& e) {
+        const auto b = self.lock();
+        if (e.phase != Phase::Ended || !b || !b->enabled() || !group_)
             return;
         click(onClickChannel);
         (this->*action)();
