@@ -262,10 +262,11 @@ void save(platform::FileStorage& storage, const std::string& text)
 struct World::Parts
 {
     Parts(platform::FileStorage& storage, platform::SilentAudio& audio, ReplaySystem& system, int width,
-          int height)
+          int height, std::function<void(const std::string&)> console)
         : screen_(makeScreen(storage, width, height, noScreen_)), pages_(storage, measurer()),
-          engine_({audio, storage, system, measurer(), &pages_,
-                   [](const std::string& line) { std::cerr << line << '\n'; }}),
+          engine_(
+              {audio, storage, system, measurer(), &pages_,
+               console ? std::move(console) : [](const std::string& line) { std::cerr << line << '\n'; }}),
           game_(engine_), replay(engine_, game_, system, shotWriter())
     {}
 
@@ -303,8 +304,8 @@ struct World::Parts
 };
 
 World::World(platform::FileStorage& storage, platform::SilentAudio& audio, ReplaySystem& system, int width,
-             int height)
-    : parts_(std::make_unique<Parts>(storage, audio, system, width, height))
+             int height, std::function<void(const std::string&)> console)
+    : parts_(std::make_unique<Parts>(storage, audio, system, width, height, std::move(console)))
 {}
 World::~World() = default;
 void World::run(const std::string& line)

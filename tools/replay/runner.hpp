@@ -6,6 +6,7 @@
 #include "platform/silent_audio.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -55,8 +56,9 @@ void save(platform::FileStorage& storage, const std::string& text);
 class World
 {
   public:
+    // The console's lines go to standard error unless `console` takes them.
     World(platform::FileStorage& storage, platform::SilentAudio& audio, ReplaySystem& system, int width,
-          int height);
+          int height, std::function<void(const std::string&)> console = {});
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,7 +22,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+// From the sanitizers' runtime when the build has them, else null.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace fs = std::filesystem;
 using namespace vesk;
@@ -97,6 +103,33 @@ void collectButtons(const engine::DisplayObject& o, std::vector<engine::Rect>& o
             collectButtons(*child, out);
 }
 
+// The run under way, written out if the process dies, so that a crash can be replayed too.
+const std::vector<std::string>* liveScript = nullptr;
+std::string liveFile;
+
+void writeLiveScript()
+{
+    if (!liveScript)
+        return;
+    const int fd = ::open(liveFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return;
+    for (const auto& line : *liveScript) {
+        [[maybe_unused]] auto a = ::write(fd, line.data(), line.size());
+        [[maybe_unused]] auto b = ::write(fd, "\n", 1);
+    }
+    ::close(fd);
+    const std::string note = "vesk-soak: the run that died is in " + liveFile + "\n";
+    [[maybe_unused]] auto c = ::write(2, note.data(), note.size());
+}
+
+void onFatalSignal(int signal)
+{
+    writeLiveScript();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 struct Failure : std::runtime_error
 {
     using std::runtime_error::runtime_error;
@@ -117,7 +150,7 @@ class Run
   public:
     Run(const SavePoint& point, std::uint64_t seed, platform::FileStorage& storage,
         platform::SilentAudio& audio)
-        : rng_(seed), world_(storage, audio, system_, 960, 640), storage_(storage)
+        : rng_(seed), world_(storage, audio, system_, 960, 640, [](const std::string&) {}), storage_(storage)
     {
         if (point.record)
             script_.push_back("save " + *point.record);
@@ -360,6 +393,10 @@ int main(int argc, char** argv)
     const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
     const fs::path resources = platform::findResources(ec ? fs::path(argv[0]) : executable);
 
+    if (__sanitizer_set_death_callback)
+        __sanitizer_set_death_callback(writeLiveScript);
+    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE})
+        std::signal(sig, onFatalSignal);
     const auto began = std::chrono::steady_clock::now();
     auto timeLeft = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() < o.seconds;
@@ -372,10 +409,14 @@ int main(int argc, char** argv)
         platform::FileStorage storage(resources, folder.path());
         platform::SilentAudio audio(storage);
         std::optional<Run> r;
+        liveFile = (o.failures / ("soak-" + std::to_string(seed) + ".replay")).string();
         try {
             r.emplace(point, seed, storage, audio);
+            liveScript = &r->script();
             r->play(o.seconds > 0 ? o.perRun : std::min(o.perRun, o.inputs - done), done);
+            liveScript = nullptr;
         } catch (const std::exception& e) {
+            liveScript = nullptr;
             const fs::path file = o.failures / ("soak-" + std::to_string(seed) + ".replay");
             std::ofstream out(file);
             const auto& script = r ? r->script() : std::vector<std::string>{};
