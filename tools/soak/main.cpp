@@ -105,6 +105,8 @@ void collectButtons(const engine::DisplayObject& o, std::vector<engine::Rect>& o
 
 // The run under way, written out if the process dies, so that a crash can be replayed too.
 const std::vector<std::string>* liveScript = nullptr;
+// Every view a quiet check found the game in, to show how far the input got.
+std::set<std::string> viewsReached;
 std::string liveFile;
 
 void writeLiveScript()
@@ -317,6 +319,7 @@ class Run
         auto& ctx = world_.game().context();
         const json state = replay::state(ctx, system_.opened);
         const std::string scene = state.at("scene");
+        viewsReached.insert(scene);
         if (state.at("blocked").get<bool>() && state.at("alert").is_null() && !holdsBlocker(scene))
             throw Failure("the input blocker is left in front in " + scene);
         for (const auto& [channel, owners] : loopOwners)
@@ -432,6 +435,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    std::cout << "vesk-soak: " << done << " inputs from seed " << o.seed << ", no fault\n";
+    std::cout << "vesk-soak: " << done << " inputs from seed " << o.seed << ", no fault, in "
+              << viewsReached.size() << " views\n";
     return 0;
 }
