@@ -31,7 +31,9 @@ class Opening : public Scene
         ctx.backToOpeningButton->setAlpha(0);
         ctx.engine.timers().after(guard(), 1000, [this] { endLoading(ctx); });
 
-        gameUnderWay_ = readRecord(ctx.birdBox, ctx.engine.console())->game_start == 1;
+        // Only a peek: the game that continues reads the record, and says what it couldn't read.
+        const auto saved = ctx.birdBox.getValue(recordFile);
+        gameUnderWay_ = recordFromJson(saved ? *saved : Json()).game_start == 1;
 
         // The weather goes on from the game at the title's volume; this also ends a fade-out
         // that the ending left running.
