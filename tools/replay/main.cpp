@@ -1,49 +1,18 @@
 // vesk-replay: runs the real game with no window and no sound device, on the game clock and as
 // fast as it can, from a script of one command a line.
-#include "expect.hpp"
-#include "game/data/record.hpp"
-#include "game/game.hpp"
-#include "game/shell/debug_overlays.hpp"
-#include "platform/file_storage.hpp"
-#include "platform/offscreen.hpp"
-#include "platform/silent_audio.hpp"
-#include "platform/web/html_content.hpp"
-#include "state.hpp"
+#include "runner.hpp"
 
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iostream>
-#include <map>
 #include <optional>
-#include <set>
-#include <sstream>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 using namespace vesk;
+using replay::parseSize;
 
 namespace {
-
-// Addresses are remembered for `state`, never really opened.
-class ReplaySystem : public engine::System
-{
-  public:
-    std::vector<std::string> opened;
-    std::string platformName() const override { return "replay"; }
-    void openAddress(const std::string& url) override { opened.push_back(url); }
-    void setIdleTimer(bool) override {}
-    void setStatusBarHidden(bool) override {}
-};
-
-struct ScriptError : std::runtime_error
-{
-    using std::runtime_error::runtime_error;
-};
 
 struct Options
 {
@@ -58,18 +27,6 @@ int usage(const std::string& why)
     std::cerr << "vesk-replay: " << why << "\n"
               << "usage: vesk-replay [--documents DIR] [--size WxH] [SCRIPT]\n";
     return 2;
-}
-
-bool parseSize(const std::string& text, int& width, int& height)
-{
-    char x = 0;
-    int w = 0, h = 0;
-    std::istringstream in(text);
-    if (!(in >> w >> x >> h) || x != 'x' || !in.eof() || w <= 0 || h <= 0)
-        return false;
-    width = w;
-    height = h;
-    return true;
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error)
@@ -105,286 +62,6 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error)
     return o;
 }
 
-double number(std::istringstream& in, const char* what)
-{
-    std::string word;
-    if (!(in >> word))
-        throw ScriptError(std::string("missing ") + what);
-    char* end = nullptr;
-    const double v = std::strtod(word.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v))
-        throw ScriptError(std::string("bad ") + what + " '" + word + "'");
-    return v;
-}
-
-int whole(std::istringstream& in, const char* what)
-{
-    const double v = number(in, what);
-    if (v != std::floor(v))
-        throw ScriptError(std::string(what) + " must be a whole number");
-    return static_cast<int>(v);
-}
-
-// Writes the screen as the player sees it, or says why it can't.
-using ShotWriter = std::function<void(engine::Engine&, const std::string& png)>;
-
-class Replay
-{
-  public:
-    Replay(engine::Engine& engine, game::Game& game, ReplaySystem& system, ShotWriter shot)
-        : engine_(engine), game_(game), system_(system), shot_(std::move(shot)),
-          documents_([&engine](const std::string& name) {
-              const auto text = engine.storage().readDocument(name);
-              if (!text)
-                  return nlohmann::json(nullptr);
-              const auto parsed = nlohmann::json::parse(*text, nullptr, false);
-              return parsed.is_discarded() ? nlohmann::json(*text) : parsed;
-          })
-    {}
-
-    void run(const std::string& line)
-    {
-        std::istringstream in(line.substr(0, line.find('#')));
-        std::string command;
-        if (!(in >> command))
-            return;
-        if (command == "wait") {
-            const double ms = number(in, "time");
-            if (ms < 0)
-                throw ScriptError("wait takes a time of 0 or more");
-            const auto frames = static_cast<long>(std::ceil(ms / engine::Engine::frameMs - 1e-9));
-            for (long i = 0; i < frames; ++i)
-                engine_.frame();
-        } else if (command == "tap") {
-            const engine::Point p{number(in, "x"), number(in, "y")};
-            engine_.touch({tapFinger, engine::Phase::Began, p});
-            engine_.frame();
-            engine_.touch({tapFinger, engine::Phase::Ended, p});
-            engine_.frame();
-        } else if (command == "down" || command == "move" || command == "up") {
-            const int id = whole(in, "finger");
-            const engine::Point p{number(in, "x"), number(in, "y")};
-            const auto phase = command == "down"   ? engine::Phase::Began
-                               : command == "move" ? engine::Phase::Moved
-                                                   : engine::Phase::Ended;
-            fingers_[id] = p;
-            engine_.touch({id, phase, p});
-            if (phase == engine::Phase::Ended)
-                fingers_.erase(id);
-        } else if (command == "cancel") {
-            const int id = whole(in, "finger");
-            engine_.touch({id, engine::Phase::Cancelled, fingers_[id]});
-            fingers_.erase(id);
-        } else if (command == "answer") {
-            const int n = whole(in, "button");
-            const auto* alert = engine_.alerts().current();
-            if (!alert)
-                throw ScriptError("no alert to answer");
-            if (n < 0 || n > static_cast<int>(alert->buttons.size()))
-                throw ScriptError("the alert has no button " + std::to_string(n));
-            engine_.alerts().answer(n);
-        } else if (command == "back") {
-            engine_.key({engine::KeyEvent::Phase::Down, "back"});
-            engine_.key({engine::KeyEvent::Phase::Up, "back"});
-        } else if (command == "enter") {
-            std::string scene;
-            if (!(in >> scene))
-                throw ScriptError("enter needs a scene name");
-            if (!engine_.scenes().has(scene))
-                throw ScriptError("no scene named " + scene);
-            engine_.scenes().go(
-                scene, {engine::SceneEffect::None, 0, game::SceneParams{game_.context().liveRecord()}});
-        } else if (command == "select") {
-            select(whole(in, "item"));
-        } else if (command == "debug") {
-            game::startDebugOverlays(game_.context());
-        } else if (command == "shot") {
-            std::string file;
-            if (!(in >> file))
-                throw ScriptError("shot needs a file name");
-            shot_(engine_, file);
-        } else if (replay::isExpectation(command)) {
-            std::string args;
-            std::getline(in, args);
-            try {
-                replay::check(replay::state(game_.context(), system_.opened), command, args, documents_);
-            } catch (const std::runtime_error& e) {
-                throw ScriptError(e.what());
-            }
-        } else if (command == "expect-error") {
-            std::string failing;
-            std::getline(in >> std::ws, failing);
-            if (failing.empty())
-                throw ScriptError("expect-error needs a command");
-            bool refused = false;
-            try {
-                run(failing);
-            } catch (const ScriptError&) {
-                refused = true;
-            }
-            if (!refused)
-                throw ScriptError("expected " + failing + " to fail");
-        } else if (command == "state") {
-            std::cout << replay::state(game_.context(), system_.opened).dump() << std::endl;
-        } else {
-            throw ScriptError("unknown command " + command);
-        }
-        std::string extra;
-        if (in >> extra)
-            throw ScriptError("unexpected '" + extra + "' after " + command);
-    }
-
-  private:
-    static constexpr int tapFinger = -1; // apart from the script's own fingers
-
-    void tapAt(engine::Point p)
-    {
-        engine_.touch({tapFinger, engine::Phase::Began, p});
-        engine_.frame();
-        engine_.touch({tapFinger, engine::Phase::Ended, p});
-        engine_.frame();
-    }
-    void tapOn(const engine::DisplayObject& object)
-    {
-        const engine::Rect r = object.contentBounds();
-        tapAt({r.x + r.w / 2, r.y + r.h / 2});
-    }
-    void waitMs(double ms)
-    {
-        for (double t = 0; t < ms; t += engine::Engine::frameMs)
-            engine_.frame();
-    }
-
-    // Opens the panel if it is closed, pages rows until item n's icon is in view and taps it,
-    // all by taps on the screen.
-    void select(int n)
-    {
-        auto& panel = game_.context().itemPanelHandler;
-        if (!panel.built() || !panel.record())
-            throw ScriptError("select: there is no item panel");
-        if (n < 1 || n > game::itemCount)
-            throw ScriptError("select: no item " + std::to_string(n));
-        if (panel.record()->item[static_cast<std::size_t>(n - 1)] == 0)
-            throw ScriptError("select: item " + std::to_string(n) + " isn't held");
-        if (!panel.isOpen()) {
-            tapOn(*panel.itemButton);
-            waitMs(openSlideMs);
-        }
-        for (int i = 0; i < game::itemCount && panel.iconRow(n) > 1; ++i) {
-            tapOn(*panel.rowChangeButton());
-            waitMs(rowSlideMs);
-        }
-        if (!panel.isOpen() || panel.iconRow(n) != 1)
-            throw ScriptError("select: item " + std::to_string(n) + "'s icon doesn't show");
-        tapOn(*panel.icon(n));
-        if (panel.getSelectItem() != n)
-            throw ScriptError("select: the tap on item " + std::to_string(n) + "'s icon didn't reach it");
-    }
-    static constexpr double openSlideMs = 600; // the panel's slide takes 500
-    static constexpr double rowSlideMs = 150;  // a row's takes 100
-
-    engine::Engine& engine_;
-    game::Game& game_;
-    ReplaySystem& system_;
-    ShotWriter shot_;
-    replay::DocumentReader documents_;
-    std::map<int, engine::Point> fingers_;
-};
-
-// A fresh folder for the saves of one run, gone when the run ends.
-class TemporaryFolder
-{
-  public:
-    TemporaryFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vesk-replay-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-// Writes the record a script starts from: the keys it gives, the rest at their initial values,
-// beside the marker that keeps start-up from resetting it.
-void save(platform::FileStorage& storage, const std::string& text)
-{
-    const auto given = nlohmann::json::parse(text, nullptr, false);
-    if (!given.is_object())
-        throw ScriptError("save takes the record as a JSON object");
-    std::set<std::string_view> keys;
-    for (const auto& field : game::recordFields())
-        keys.insert(field.key);
-    for (const auto& [key, value] : given.items())
-        if (!keys.contains(key))
-            throw ScriptError("save: the record has no key " + key);
-    // A typo'd value would silently start from the initial one instead.
-    std::vector<std::string> fellBack;
-    const game::Record record = game::recordFromJson(given, &fellBack);
-    for (const auto& key : fellBack)
-        if (given.contains(key))
-            throw ScriptError("save: " + key + " can't be " + given.at(key).dump());
-    std::string why;
-    if (!storage.writeDocument(game::firstAccessFile, "{}", &why) ||
-        !storage.writeDocument(game::recordFile, game::toJson(record).dump(), &why))
-        throw ScriptError("save: " + why);
-}
-
-// The game and what it runs on, made once the script's head has prepared its saves.
-class World
-{
-  public:
-    World(platform::FileStorage& storage, platform::SilentAudio& audio, ReplaySystem& system, int width,
-          int height)
-        : screen_(makeScreen(storage, width, height, noScreen_)), pages_(storage, measurer()),
-          engine_({audio, storage, system, measurer(), &pages_,
-                   [](const std::string& line) { std::cerr << line << '\n'; }}),
-          game_(engine_), replay(engine_, game_, system, shotWriter())
-    {}
-
-  private:
-    // With no font the run still goes on; only pictures can't be written.
-    static std::unique_ptr<platform::OffscreenScreen> makeScreen(platform::FileStorage& storage, int width,
-                                                                 int height, std::string& why)
-    {
-        try {
-            return std::make_unique<platform::OffscreenScreen>(storage, width, height);
-        } catch (const std::exception& e) {
-            why = e.what();
-            return nullptr;
-        }
-    }
-    engine::TextMeasurer* measurer() const { return screen_ ? &screen_->measurer() : nullptr; }
-    ShotWriter shotWriter()
-    {
-        if (!screen_)
-            return
-                [why = noScreen_](engine::Engine&, const std::string&) { throw ScriptError("shot: " + why); };
-        return [this](engine::Engine& e, const std::string& png) {
-            std::string why;
-            if (!screen_->shot(e, png, &why))
-                throw ScriptError("shot: " + why);
-        };
-    }
-
-    std::string noScreen_;
-    std::unique_ptr<platform::OffscreenScreen> screen_;
-    platform::HtmlContentFactory pages_;
-    engine::Engine engine_;
-    game::Game game_;
-
-  public:
-    Replay replay;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -400,55 +77,26 @@ int main(int argc, char** argv)
         if (!scriptFile)
             return usage("cannot read " + options->script->string());
     }
-    std::istream& script = options->script ? static_cast<std::istream&>(scriptFile) : std::cin;
+    std::istream& input = options->script ? static_cast<std::istream&>(scriptFile) : std::cin;
 
-    std::optional<TemporaryFolder> temporary;
+    std::optional<replay::TemporaryFolder> temporary;
     if (!options->documents)
         temporary.emplace();
     std::error_code ec;
     const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
     platform::FileStorage storage(platform::findResources(ec ? fs::path(argv[0]) : executable),
                                   options->documents ? *options->documents : temporary->path());
-    platform::SilentAudio audio(storage);
-    ReplaySystem system;
 
-    // The game starts up, and reads its saves, only at the first command that isn't `save` or
-    // `size`, so that those two can prepare what it starts from.
-    int width = options->width, height = options->height;
-    bool saved = false;
-    std::unique_ptr<World> world;
+    replay::Script script(storage, options->width, options->height);
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
-        try {
-            std::istringstream in(line.substr(0, line.find('#')));
-            std::string command;
-            if (!(in >> command))
-                continue;
-            if (command == "save" || command == "size") {
-                if (world)
-                    throw ScriptError(command + " comes before every other command");
-                std::string value;
-                std::getline(in >> std::ws, value);
-                if (command == "size") {
-                    if (!parseSize(value, width, height))
-                        throw ScriptError("size takes WxH, such as 960x640");
-                } else {
-                    if (saved)
-                        throw ScriptError("only one save");
-                    save(storage, value);
-                    saved = true;
-                }
-                continue;
-            }
-            if (!world)
-                world = std::make_unique<World>(storage, audio, system, width, height);
-            world->replay.run(line);
-        } catch (const std::exception& e) {
-            std::cerr << "vesk-replay: line " << number << ": " << e.what() << '\n';
-            return 1;
-        }
+    int number = 1;
+    try {
+        for (; std::getline(input, line); ++number)
+            script.line(line);
+        script.start();
+    } catch (const std::exception& e) {
+        std::cerr << "vesk-replay: line " << number << ": " << e.what() << '\n';
+        return 1;
     }
-    if (!world)
-        world = std::make_unique<World>(storage, audio, system, width, height);
     return 0;
 }
