@@ -219,6 +219,8 @@ void App::draw(engine::Engine& engine)
     redraw_ = false;
     if (options_.traceInput && !shownFirst_)
         engine.console().line("frame shown");
+    if (options_.traceFrames)
+        engine.console().line("frame drawn");
     shownFirst_ = true;
 }
 
