@@ -50,9 +50,9 @@ def load(name):
 
 def model_hash():
     h = hashlib.sha256()
-    for f in sorted(os.listdir(HERE)):
-        if f.endswith(".py") and f != "check.py":
-            h.update(open(os.path.join(HERE, f), "rb").read())
+    # only what makes the samples: the tools that look at them may change freely
+    for f in ("bake.py", "lib.py", "music.py"):
+        h.update(open(os.path.join(HERE, f), "rb").read())
     return h.hexdigest()
 
 

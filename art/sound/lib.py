@@ -90,8 +90,10 @@ def place(out, t, sig, gain=1.0, wrap=False):
 
 
 def seq(d, events):
-    """Mix (time, signal, gain) events into a buffer of d seconds."""
-    out = zeros(d)
+    """Mix (time, signal, gain) events into a buffer of d seconds, or longer
+    when an event runs past it: a ring cut off short ends in a click."""
+    end = max([n_(d)] + [int(round(ev[0] * SR)) + len(ev[1]) for ev in events])
+    out = np.zeros(end)
     for ev in events:
         t, s = ev[0], ev[1]
         g = ev[2] if len(ev) > 2 else 1.0
