@@ -34,7 +34,65 @@
   T
 #end
 
+// The roof around a close-up, lit by the lantern held low on the right.
+#macro RoofWorld()
+  object { SkyDome }
+  SkyLight()
+  object { Land }
+  object { Sea }
+  object { Headland }
+  object { Yard }
+  LighthouseGlow(0.9)
+  object { RoofHouse }
+  HouseLights(1)
+  light_source { CamEye - CamUp * 0.3 + CamRight * 0.25 + CamAhead * 0.1, srgb <1, 0.74, 0.44> * 1.5
+    fade_distance 0.9 fade_power 2
+    #if (!Draft) area_light CamRight * 0.08, CamUp * 0.08, 3, 3 adaptive 1 jitter circular orient #end }
+#end
+// A point of the barrel's own frame in the world.
+#macro AtBarrel(P) HousePoint(BarrelAt + P) #end
+#declare Pivot = TapAt + TapN * 0.06;
+
 #switch (View)
+#case (2)
+  // The barrel from above and in front: the lid with the bit on it, the tap low on the right.
+  #ifndef (BA) #declare BA = 55; #end
+  #ifndef (BH) #declare BH = 0.7; #end
+  #declare Dir = <cos(radians(TapA - BA)), 0, sin(radians(TapA - BA))>;
+  #ifndef (BD) #declare BD = 1.2; #end
+  AimCamera(AtBarrel(Dir * BD + y * (BarrelH + BH)), AtBarrel(Pivot), 312 * PicW / 480, 190 * PicH / 320, 46)
+  #debug concat("bit at ", vstr(2, Project(CamEye, CamEye + CamAhead, 46, AtBarrel(<0.11, BarrelH + 0.014, 0.1>)), ",", 0, 1), "\n")
+  RoofWorld()
+#break
+#case (3)
+  // Under the lid, face to the tap: the lever in the middle, the valves' plate at its left.
+  #declare Dir = <cos(radians(TapA - 12)), 0, sin(radians(TapA - 12))>;
+  AimCamera(AtBarrel(Dir * 0.8 + y * (TapY + 0.08)), AtBarrel(Pivot), 215 * PicW / 480, 132 * PicH / 320, 54)
+  RoofWorld()
+#break
+#case (4)
+  // The stand from the walk, a little above its cradle: the glass lies over the top when mounted,
+  // its eyepiece towards the lower left; the badge on the column below.
+  #declare Dir = vrotate(-z, y * (BadgeYaw + 22));
+  AimCamera(HousePoint(StandAt + Dir * 0.75 + y * 1.72), HousePoint(StandAt + y * 1.46), 262 * PicW / 480, 58 * PicH / 320, 58)
+  RoofWorld()
+#break
+#case (1)
+  // The moon through the glass, caught in a tear of the cloud.
+  #declare MoonDir = vnormalize(<-0.55, 0.32, 1>);
+  PicCamera(Eye, Eye + MoonDir, 9)
+  #declare MoonAt = Eye + MoonDir * 3000;
+  object { SkyDome }
+  sphere { MoonAt, 78
+    texture { pigment { bozo turbulence 0.6 scale 22 color_map { [0 srgb <0.62, 0.62, 0.6>] [0.5 srgb <0.8, 0.8, 0.76>] [1 srgb <0.9, 0.9, 0.86>] } } normal { granite 0.12 scale 10 } finish { diffuse 1.1 ambient 0.04 } }
+    texture { pigment { leopard turbulence 0.3 scale 9 color_map { [0 srgbt <0.45, 0.46, 0.46, 1>] [0.7 srgbt <0.45, 0.46, 0.46, 1>] [1 srgbt <0.5, 0.5, 0.5, 0.5>] } } finish { diffuse 1 } } }
+  light_source { MoonAt + vrotate(-MoonDir, y * -60) * 10000 + y * 3000, srgb <1, 0.98, 0.92> * 1.4 }
+  // the torn cloud in front of it, thin over the moon's face and thick round the tear
+  disc { Eye + MoonDir * 2000, -MoonDir, 400 hollow no_shadow
+    pigment { bozo turbulence 0.8 octaves 6 scale <40, 18, 40>
+      color_map { [0.3 srgbt <0.2, 0.23, 0.3, 1>] [0.55 srgbt <0.32, 0.35, 0.42, 0.55>] [0.8 srgbt <0.42, 0.44, 0.5, 0.2>] [1 srgbt <0.5, 0.52, 0.58, 0.1>] } translate <13, 7, 0> }
+    finish { emission 0.9 diffuse 0 } }
+#break
 #case (0)
   // The eyepiece: the left lamp and the right one where the game fades their halos in, 120 points
   // apart. The angle is found from the two lamps; the right tower is nudged up the few metres
