@@ -39,6 +39,9 @@ union {
   object { Door Keep(0) }
   object { Barrel Keep(0) }
   object { BarrelStand Keep(0) }
+  object { TapValve Keep(0) }
+  object { ValvePlate Keep(0) }
+  #if (Bit) object { BitOnLid Keep(0) } #end
   object { TelescopeStand Keep(0) }
   object { Mast Keep(FgMast) }
   rotate y * HouseYaw translate HouseAt
