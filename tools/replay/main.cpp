@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 using namespace vesk;
 using replay::ScriptError;
 using replay::World;
-using replay::parseSize;
 
 namespace {
 
@@ -81,7 +80,7 @@ int main(int argc, char** argv)
         if (!scriptFile)
             return usage("cannot read " + options->script->string());
     }
-    std::istream& input = options->script ? static_cast<std::istream&>(scriptFile) : std::cin;
+    std::istream& script = options->script ? static_cast<std::istream&>(scriptFile) : std::cin;
 
     std::optional<replay::TemporaryFolder> temporary;
     if (!options->documents)
@@ -93,7 +92,11 @@ int main(int argc, char** argv)
     platform::SilentAudio audio(storage);
     replay::ReplaySystem system;
 
-    replay::Script script(storage, options->width, options->height);
+    // The game starts up, and reads its saves, only at the first command that isn't `save` or
+    // `size`, so that those two can prepare what it starts from.
+    int width = options->width, height = options->height;
+    bool saved = false;
+    std::unique_ptr<World> world;
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
@@ -124,14 +127,8 @@ int main(int argc, char** argv)
             std::cerr << "vesk-replay: line " << number << ": " << e.what() << '\n';
             return 1;
         }
-    int number = 1;
-    try {
-        for (; std::getline(input, line); ++number)
-            script.line(line);
-        script.start();
-    } catch (const std::exception& e) {
-        std::cerr << "vesk-replay: line " << number << ": " << e.what() << '\n';
-        return 1;
     }
+    if (!world)
+        world = std::make_unique<World>(storage, audio, system, width, height);
     return 0;
 }

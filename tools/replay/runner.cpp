@@ -1,14 +1,9 @@
-// Runs the real game from a script of one command a line, off screen and on the game clock.
 #include "runner.hpp"
 
 #include "expect.hpp"
 #include "game/data/record.hpp"
 #include "game/shell/debug_overlays.hpp"
 #include "platform/offscreen.hpp"
-#include "game/game.hpp"
-#include "game/shell/debug_overlays.hpp"
-#include "platform/offscreen.hpp"
-#include "platform/silent_audio.hpp"
 #include "platform/web/html_content.hpp"
 #include "state.hpp"
 
@@ -35,7 +30,6 @@ TemporaryFolder::~TemporaryFolder()
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
 }
-namespace fs = std::filesystem;
 
 bool parseSize(const std::string& text, int& width, int& height)
 {
@@ -47,20 +41,6 @@ bool parseSize(const std::string& text, int& width, int& height)
     width = w;
     height = h;
     return true;
-}
-
-TemporaryFolder::TemporaryFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "vesk-replay-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::error_code ec;
-    fs::remove_all(path_, ec);
 }
 
 namespace {
@@ -93,9 +73,6 @@ class Replay
   public:
     Replay(engine::Engine& engine, game::Game& game, ReplaySystem& system, ShotWriter shot)
         : engine_(engine), game_(game), system_(system), shot_(std::move(shot)),
-    Replay(engine::Engine& engine, game::Game& game, ReplaySystem& system, ShotWriter shot,
-           Observer& observer)
-        : engine_(engine), game_(game), system_(system), shot_(std::move(shot)), observer_(observer),
           documents_([&engine](const std::string& name) {
               const auto text = engine.storage().readDocument(name);
               if (!text)
@@ -124,13 +101,6 @@ class Replay
             engine_.frame();
             engine_.touch({tapFinger, engine::Phase::Ended, p});
             engine_.frame();
-                observer_.frame(engine_);
-        } else if (command == "tap") {
-            const engine::Point p{number(in, "x"), number(in, "y")};
-            engine_.touch({tapFinger, engine::Phase::Began, p});
-            observer_.frame(engine_);
-            engine_.touch({tapFinger, engine::Phase::Ended, p});
-            observer_.frame(engine_);
         } else if (command == "down" || command == "move" || command == "up") {
             const int id = whole(in, "finger");
             const engine::Point p{number(in, "x"), number(in, "y")};
@@ -178,11 +148,6 @@ class Replay
             std::getline(in, args);
             try {
                 replay::check(replay::state(game_.context(), system_.opened), command, args, documents_);
-        } else if (isExpectation(command)) {
-            std::string args;
-            std::getline(in, args);
-            try {
-                check(state(game_.context(), system_.opened), command, args, documents_);
             } catch (const std::runtime_error& e) {
                 throw ScriptError(e.what());
             }
@@ -201,7 +166,6 @@ class Replay
                 throw ScriptError("expected " + failing + " to fail");
         } else if (command == "state") {
             std::cout << replay::state(game_.context(), system_.opened).dump() << std::endl;
-            std::cout << state(game_.context(), system_.opened).dump() << std::endl;
         } else {
             throw ScriptError("unknown command " + command);
         }
@@ -219,9 +183,6 @@ class Replay
         engine_.frame();
         engine_.touch({tapFinger, engine::Phase::Ended, p});
         engine_.frame();
-        observer_.frame(engine_);
-        engine_.touch({tapFinger, engine::Phase::Ended, p});
-        observer_.frame(engine_);
     }
     void tapOn(const engine::DisplayObject& object)
     {
@@ -232,7 +193,6 @@ class Replay
     {
         for (double t = 0; t < ms; t += engine::Engine::frameMs)
             engine_.frame();
-            observer_.frame(engine_);
     }
 
     // Opens the panel if it is closed, pages rows until item n's icon is in view and taps it,
@@ -273,11 +233,6 @@ class Replay
 
 } // namespace
 
-    Observer& observer_;
-    DocumentReader documents_;
-    std::map<int, engine::Point> fingers_;
-};
-
 // Writes the record a script starts from: the keys it gives, the rest at their initial values,
 // beside the marker that keeps start-up from resetting it.
 void save(platform::FileStorage& storage, const std::string& text)
@@ -315,23 +270,6 @@ struct World::Parts
           game_(engine_), replay(engine_, game_, system, shotWriter())
     {}
 
-} // namespace
-
-// The game and what it runs on, made once the script's head has prepared its saves.
-class Script::World
-{
-  public:
-    World(platform::FileStorage& storage, int width, int height, Observer& observer)
-        : audio_(storage), screen_(makeScreen(storage, width, height, noScreen_)),
-          pages_(storage, measurer()), engine_({audio_, storage, system_, measurer(), &pages_,
-                                                [](const std::string& line) { std::cerr << line << '\n'; }}),
-          game_(engine_), replay(engine_, game_, system_, shotWriter(), observer)
-    {}
-    engine::Engine& engine() { return engine_; }
-    game::Game& game() { return game_; }
-    platform::OffscreenScreen* screen() { return screen_.get(); }
-
-  private:
     // With no font the run still goes on; only pictures can't be written.
     static std::unique_ptr<platform::OffscreenScreen> makeScreen(platform::FileStorage& storage, int width,
                                                                  int height, std::string& why)
@@ -356,8 +294,6 @@ class Script::World
         };
     }
 
-    platform::SilentAudio audio_;
-    ReplaySystem system_;
     std::string noScreen_;
     std::unique_ptr<platform::OffscreenScreen> screen_;
     platform::HtmlContentFactory pages_;
@@ -383,62 +319,6 @@ game::Game& World::game()
 engine::Engine& World::engine()
 {
     return parts_->engine_;
-  public:
-    Replay replay;
-};
-
-Script::Script(platform::FileStorage& storage, int width, int height, Observer* observer)
-    : storage_(storage), width_(width), height_(height), observer_(observer)
-{}
-
-Script::~Script() = default;
-
-void Script::line(const std::string& text)
-{
-    std::istringstream in(text.substr(0, text.find('#')));
-    std::string command;
-    if (!(in >> command))
-        return;
-    if (command == "save" || command == "size") {
-        if (world_)
-            throw ScriptError(command + " comes before every other command");
-        std::string value;
-        std::getline(in >> std::ws, value);
-        if (command == "size") {
-            if (!parseSize(value, width_, height_))
-                throw ScriptError("size takes WxH, such as 960x640");
-        } else {
-            if (saved_)
-                throw ScriptError("only one save");
-            save(storage_, value);
-            saved_ = true;
-        }
-        return;
-    }
-    start();
-    if (observer_)
-        observer_->command(text);
-    world_->replay.run(text);
-}
-
-void Script::start()
-{
-    static Observer plain;
-    if (!world_)
-        world_ = std::make_unique<World>(storage_, width_, height_, observer_ ? *observer_ : plain);
-}
-
-engine::Engine* Script::engine()
-{
-    return world_ ? &world_->engine() : nullptr;
-}
-game::Game* Script::game()
-{
-    return world_ ? &world_->game() : nullptr;
-}
-platform::OffscreenScreen* Script::screen()
-{
-    return world_ ? world_->screen() : nullptr;
 }
 
 } // namespace vesk::replay
