@@ -14,7 +14,7 @@ namespace {
 
 void usage()
 {
-    std::cerr << "usage: vesk [--documents DIR] [--trace-input]\n";
+    std::cerr << "usage: vesk [--documents DIR] [--trace-input] [--trace-frames]\n";
 }
 
 } // namespace
@@ -28,6 +28,8 @@ int main(int argc, char** argv)
             documents = argv[++i];
         } else if (std::strcmp(argv[i], "--trace-input") == 0) {
             options.traceInput = true;
+        } else if (std::strcmp(argv[i], "--trace-frames") == 0) {
+            options.traceFrames = true;
         } else {
             usage();
             return 2;

@@ -27,7 +27,8 @@
 #if (Layer = 0)
   ItemView(Whole, Whole, 0, 62, 0.92)
 #else
-  camera { orthographic location <0, 1, 0> direction -y up z * 0.18 right -x * 0.18 * PicW / PicH sky z look_at 0 }
+  // A little wider than the disk, so that its lowest signs stay clear of the item's name line.
+  camera { orthographic location <0, 1, 0> direction -y up z * 0.21 right x * 0.21 * PicW / PicH sky z look_at 0 }
   light_source { <0, 0.6, 0>, srgb <1, 0.9, 0.76> * 1.15 #if (!Draft) area_light x * 0.3, z * 0.3, 5, 5 circular orient adaptive 1 #end }
   Surroundings(0.45)
   #switch (Layer)

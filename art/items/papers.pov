@@ -17,4 +17,16 @@
     #case (7) object { TornSheet(0.1, 0.1, "tex/scrap_back.png", 0, 1, 1) rotate z * 5 } #break
   #end
 };
-ItemView(Shown, Shown, -6, -10, 0.94)
+// The viewer writes the item's name over the lower part of its frame: the notes are framed with
+// room below them (Below, a part of their height) so that the grid's last row stays clear of it.
+#declare Below = 0; #declare Fill = 0.94;
+#if (!Icon) #switch (Thing)
+  #case (1) #case (2) #declare Below = 0.14; #declare Fill = 0.8; #break
+  #case (3) #declare Below = 0.2; #break
+#end #end
+#declare Lo = min_extent(Shown); #declare Hi = max_extent(Shown);
+#declare Fit = union {
+  object { Shown }
+  #if (Below > 0) box { <Lo.x, Lo.y - Below * (Hi.y - Lo.y), Lo.z>, <Hi.x, Lo.y, Hi.z> } #end
+};
+ItemView(Shown, Fit, -6, -10, Fill)

@@ -4,8 +4,8 @@
 #ifndef (State) #declare State = 0; #end
 // the tear (or its seam) thrown onto the sack's front, low on its left
 #macro TearOn(Tex)
-  texture { pigment { image_map { png Tex interpolate 2 } } finish { diffuse 0.9 }
-            scale <0.3, 0.2, 1> translate <-0.2, -0.04, 0> }
+  texture { pigment { image_map { png Tex interpolate 2 once } } finish { diffuse 0.9 }
+            scale <0.3, 0.2, 1> translate <-0.2, 0.03, 0> }
 #end
 #declare Shown = union {
   #if (State = 2)
@@ -16,4 +16,5 @@
       #if (State = 0) TearOn("tex/sack_tear.png") #else TearOn("tex/sack_sewn.png") #end }
   #end
 };
-ItemView(Shown, Shown, 10, 10, 0.9)
+// the empty sack is seen a little from above, so that its open mouth shows
+ItemView(Shown, Shown, 10, (State = 2 ? 10 : 24), 0.9)

@@ -50,9 +50,9 @@ def load(name):
 
 def model_hash():
     h = hashlib.sha256()
-    for f in sorted(os.listdir(HERE)):
-        if f.endswith(".py") and f != "check.py":
-            h.update(open(os.path.join(HERE, f), "rb").read())
+    # only what makes the samples: the tools that look at them may change freely
+    for f in ("bake.py", "lib.py", "music.py"):
+        h.update(open(os.path.join(HERE, f), "rb").read())
     return h.hexdigest()
 
 
@@ -110,6 +110,9 @@ def to_int16(x):
 def bake_one(name):
     m = load(name)
     lib.set_rate(m.RATE)
+    # the recipe took its own copy of SR when it imported lib, from whatever this worker baked
+    # before: give it its own rate, or a bake would depend on which worker it fell to
+    m.SR = lib.SR
     rng = np.random.default_rng(m.SEED)
     x = np.asarray(m.make(rng), dtype=float)
     x = finish_loop(x, m.LEVEL) if m.LOOP else finish_oneshot(x, m.LEVEL, m.LENGTH)

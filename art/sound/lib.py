@@ -90,8 +90,10 @@ def place(out, t, sig, gain=1.0, wrap=False):
 
 
 def seq(d, events):
-    """Mix (time, signal, gain) events into a buffer of d seconds."""
-    out = zeros(d)
+    """Mix (time, signal, gain) events into a buffer of d seconds, or longer
+    when an event runs past it: a ring cut off short ends in a click."""
+    end = max([n_(d)] + [int(round(ev[0] * SR)) + len(ev[1]) for ev in events])
+    out = np.zeros(end)
     for ev in events:
         t, s = ev[0], ev[1]
         g = ev[2] if len(ev) > 2 else 1.0
@@ -530,6 +532,25 @@ def slider_knock(rng, f0):
     x = seq(0.4, [(0, norm(hit)), (0, norm(thock), 0.35), (0, norm(click), 0.12),
                   (0, grit, 0.06), (0.022, norm(settle), 0.15)])
     return room(x, 0.15)
+
+
+def clap(rng, f0, cavity=None, hard=0.6, damp=1.0):
+    """A lid or board meeting wood flat: the boards' many modes all die within
+    a few tens of milliseconds (a held ring reads as a beep), the slap of the
+    surfaces is a short burst of noise, and a box adds the thump of its air
+    (cavity, Hz)."""
+    fr = f0 * np.sort(rng.uniform(0.7, 9.0, 28))
+    amp = rng.uniform(0.3, 1.0, 28) * (fr / f0) ** -0.7
+    tau = rng.uniform(0.004, 0.018, 28) * (f0 / fr) ** 0.3 / damp
+    ir = modes(fr, amp, tau, 0.12, rng)
+    body_ = conv(contact(rng, 0.006 * (0.033 ** hard), 0.3), ir)
+    slap = bp(white(rng, 0.02) * expdec(0.02, 0.003), 600, 7000)
+    x = seq(0.25, [(0, norm(body_)), (0, norm(slap), 0.45)])
+    if cavity:
+        air = conv(contact(rng, 0.003), modes([cavity], [1.0], [0.025 / damp], 0.15))
+        puff = lp(white(rng, 0.05) * expdec(0.05, 0.01), cavity * 2)
+        x = x + 0.8 * seq(0.25, [(0, norm(air)), (0, norm(puff), 0.6)])
+    return norm(x)
 
 
 def latch(rng, f0=2200, mat="brass", hard=0.9, n=2):

@@ -34,8 +34,12 @@ def main(out, files):
         ax[i, 0].plot(t, x, lw=0.4)
         ax[i, 0].set_ylim(-1, 1)
         ax[i, 0].set_title(f, fontsize=8)
-        ax[i, 1].specgram(x, NFFT=1024 if len(x) > 20000 else 256, Fs=sr, noverlap=None,
-                          cmap="magma", vmin=-130)
+        # 90 dB under each file's own loudest cell: a ring that outlasts the blow shows
+        # as a line whatever the file's level
+        nf = 1024 if len(x) > 20000 else 256
+        S = ax[i, 1].specgram(x, NFFT=nf, Fs=sr, noverlap=nf * 3 // 4, cmap="magma")[0]
+        top = 10 * np.log10(S.max() + 1e-30)
+        ax[i, 1].images[-1].set_clim(top - 90, top)
         ax[i, 1].set_ylim(0, min(sr / 2, 12000))
     fig.tight_layout()
     fig.savefig(out, dpi=70)

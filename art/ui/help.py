@@ -1,5 +1,8 @@
 """The five help pages and the tutorial card: ink sketches on worn paper, 400 x 256, with short captions.
 
+The game lays its page arrows over the sides of every page (page x 15-52 and 344-382, y 103-152),
+so nothing is drawn there: the middle band keeps x 58-338.
+
 Sketches of the game's screen are drawn in the game's own coordinates (480 x 320) and scaled down,
 so arrows, panel and buttons stand where the player will find them.
 """
@@ -182,63 +185,64 @@ def shift_key(x, y, down=False):
 # --- the pages ------------------------------------------------------------------------------------------
 
 def help_1():
-    sx, sy, sw = 14, 48, 222
+    sx, sy, sw = 62, 46, 176
     tx, ty = to_screen(sx, sy, sw, 452, 195)
     dx, dy = to_screen(sx, sy, sw, 240, 130)
     b = [screen(sx, sy, sw, lit_arrow='right'),
          hand(tx, ty, -14, 0.9), tap(tx, ty),
          number(*to_screen(sx, sy, sw, 452, 150), 1),
          number(dx, dy - 16, 2), hand(dx, dy, 8, 0.75), tap(dx, dy, 6),
-         caption(250, 70, '看看四周', 14),
-         number(258, 92, 1), caption(270, 97, '点两侧的箭头，'),
-         caption(270, 114, '转向旁边的墙。'),
-         number(258, 140, 2), caption(270, 145, '点门、柜子、画，'),
-         caption(270, 162, '走近仔细调查。'),
+         caption(248, 64, '看看四周', 14),
+         number(254, 85, 1), caption(265, 90, '点两侧箭头，', 11.5),
+         caption(265, 106, '转向别的墙。', 11.5),
+         number(254, 130, 2), caption(265, 135, '点门和柜子，', 11.5),
+         caption(265, 151, '走近调查。', 11.5),
          # the back arrow of a close-up
-         f'<g transform="translate(258,180)">{back_arrow(0, 0).replace("translate(0,0)", "scale(0.55)")}</g>',
-         caption(296, 197, '近看时点这个'),
-         caption(296, 214, '向下的箭头返回。'),
+         f'<g transform="translate(248,174)">{back_arrow(0, 0).replace("translate(0,0)", "scale(0.55)")}</g>',
+         caption(282, 187, '近看时点这个', 11.5),
+         caption(282, 203, '向下的箭头返回。', 11.5),
          caption(16, 236, '找不到路时，换一面墙看看。', 11, weight='normal', fill='#5a4630')]
     return page('移动与调查', 1, '\n'.join(b))
 
 
 def help_2():
-    sx, sy, sw = 14, 52, 190
+    sx, sy, sw = 62, 48, 160
     kx, ky = to_screen(sx, sy, sw, 140, 258)
     b = [screen(sx, sy, sw, 'key'), hand(kx + 2, ky - 2, -8, 0.8), tap(kx + 2, ky - 2, 6),
-         then(212, 110, 238),
+         then(226, 100, 240),
          # the got-item card
-         f'<rect x="246" y="52" width="136" height="108" rx="6" fill="#2a1d14" stroke="{INK}" stroke-width="1.5"/>',
-         f'<rect x="252" y="58" width="124" height="96" rx="4" fill="none" stroke="{BRASS}" stroke-width="1.2"/>',
-         f'<g transform="translate(282,96) scale(1.9)">{key_shape(1)}</g>',
-         text(314, 146, '门钥匙', 12, CREAM),
-         caption(246, 180, '点一下就能拾起。'),
-         caption(246, 198, '再点卡片把它收好。'),
+         f'<rect x="244" y="48" width="94" height="100" rx="6" fill="#2a1d14" stroke="{INK}" stroke-width="1.5"/>',
+         f'<rect x="249" y="53" width="84" height="90" rx="4" fill="none" stroke="{BRASS}" stroke-width="1.2"/>',
+         f'<g transform="translate(266,88) scale(1.45)">{key_shape(1)}</g>',
+         text(291, 132, '门钥匙', 12, CREAM),
+         caption(244, 180, '点一下就能拾起。', 12),
+         caption(244, 198, '再点卡片把它收好。', 12),
          # the strip with the new item in it
-         f'<g transform="translate(14,190) scale(0.45)">'
+         f'<g transform="translate(62,168) scale(0.45)">'
          f'<rect x="0" y="0" width="380" height="56" fill="#3b2a1e" stroke="{INK}" stroke-width="3"/>'
          + ''.join(f'<rect x="{6 + 50 * k}" y="4" width="46" height="48" rx="4" fill="#21160e" stroke="#8a6a45" stroke-width="1.5"/>' for k in range(7))
          + f'<g transform="translate(6,4)">{item_icon("key")}</g><g transform="translate(56,4)">{item_icon("candle")}</g></g>',
-         caption(190, 211, '← 收进下方的道具栏', 11, weight='normal', fill='#5a4630'),
+         caption(62, 208, '↑ 收进下方的道具栏', 11, weight='normal', fill='#5a4630'),
          caption(16, 240, '点「道具」按钮打开或收起道具栏。', 11, weight='normal', fill='#5a4630')]
     return page('拾取道具', 2, '\n'.join(b))
 
 
 def help_3():
     # step 1: the strip, a tap on the key; step 2: the lock, a tap on the keyhole
-    sx, sy, sw = 14, 62, 180
+    sx, sy, sw = 60, 66, 132
     ix, iy = to_screen(sx, sy, sw, 110 + 24, 250)
     b = [screen(sx, sy, sw, 'wall', panel=['key', 'candle', 'grip'], selected=0),
          number(sx + 6, sy - 10, 1), caption(sx + 18, sy - 5, '点道具栏里的道具'),
          hand(ix + 2, iy, -6, 0.75), tap(ix + 2, iy, 6),
-         caption(sx, sy + 140, '出现金框，就是选中了。', 11.5, weight='normal'),
-         then(200, 120, 214)]
-    sx2 = 218
+         caption(sx + 56, sy + 104, '出现金框，', 11.5, weight='normal'),
+         caption(sx + 56, sy + 120, '就是选中了。', 11.5, weight='normal'),
+         then(194, 110, 204)]
+    sx2 = 206
     hx, hy = to_screen(sx2, sy, sw, 240, 130)
     b += [screen(sx2, sy, sw, 'door', arrows=False, back=True, panel=['key', 'candle', 'grip'], selected=0),
           number(sx2 + 6, sy - 10, 2), caption(sx2 + 18, sy - 5, '再点要用它的地方'),
           hand(hx, hy, 10, 0.8), tap(hx, hy, 6),
-          caption(sx2, sy + 140, '钥匙插进锁孔。', 11.5, weight='normal'),
+          caption(sx2, sy + 104, '钥匙插进锁孔。', 11.5, weight='normal'),
           caption(16, 240, '用不上的地方什么也不会发生，放心试。', 11, weight='normal', fill='#5a4630')]
     return page('使用道具', 3, '\n'.join(b))
 
@@ -246,14 +250,14 @@ def help_3():
 def help_4():
     b = []
     # step 1: a second tap on the framed icon opens the large view
-    b += [number(22, 56, 1), caption(34, 61, '再点一次选中的道具'), caption(34, 150, '放大查看', 11.5, weight='normal'),
-          f'<g transform="translate(16,72)">{strip(["grip", "bit", "key"], 0)}</g>']
-    hx, hy = 16 + 24 * 0.9, 72 + 24 * 0.9
+    b += [number(22, 56, 1), caption(34, 61, '再点一次选中的道具'), caption(110, 134, '放大查看', 11.5, weight='normal'),
+          f'<g transform="translate(60,72)">{strip(["grip", "bit", "key"], 0)}</g>']
+    hx, hy = 60 + 24 * 0.9, 72 + 24 * 0.9
     b += [hand(hx, hy, -10, 0.7), tap(hx, hy, 6), text(hx + 14, hy - 6, '×2', 11, RED, font=SANS),
-          then(176, 100, 196),
-          f'<rect x="204" y="50" width="176" height="100" rx="6" fill="#2a1d14" stroke="{INK}" stroke-width="1.5"/>',
-          f'<g transform="translate(250,52) scale(2)">{item_icon("grip")}</g>',
-          text(292, 144, '可以转动、打开、细看', 10, CREAM, font=SERIF)]
+          then(204, 96, 218),
+          f'<rect x="224" y="46" width="114" height="104" rx="6" fill="#2a1d14" stroke="{INK}" stroke-width="1.5"/>',
+          f'<g transform="translate(239,46) scale(1.75)">{item_icon("grip")}</g>',
+          text(281, 142, '转动、打开、细看', 10, CREAM, font=SERIF)]
     # step 2: while looking, selecting another item puts the two together
     b += [number(22, 176, 2), caption(34, 181, '查看时点另一个道具'), caption(200, 240, '两样合为一件', 11.5, weight='normal'),
           f'<g transform="translate(16,192)">{strip(["grip", "bit", "key"], 1)}</g>']
@@ -277,23 +281,25 @@ def strip(items, selected):
 
 
 def help_5():
-    sx, sy, sw = 20, 50, 170
+    sx, sy, sw = 62, 46, 144
     a = to_screen(sx, sy, sw, 170, 100)
     c = to_screen(sx, sy, sw, 310, 180)
     b = [screen(sx, sy, sw, 'switches', arrows=False, back=True),
          hand(a[0], a[1], 12, 0.72), tap(a[0], a[1], 6),
          f'<g transform="translate({c[0]},{c[1]}) scale(-1,1) translate({-c[0]},{-c[1]})">{hand(c[0], c[1], 12, 0.72)}</g>', tap(c[0], c[1], 6),
-         caption(sx, 185, '手机、平板：', 12.5), caption(sx, 203, '两根手指同时按住两个开关。', 11.5, weight='normal')]
+         caption(sx, 176, '手机、平板：', 12.5), caption(sx, 194, '两根手指同时按住', 11.5, weight='normal'),
+         caption(sx, 210, '两个开关。', 11.5, weight='normal')]
     # on a computer: hold Shift, click each, let go
     x0 = 214
     b += [caption(x0, 62, '电脑：', 12.5),
           number(x0 + 8, 84, 1), shift_key(x0 + 20, 72, True), caption(x0 + 88, 89, '按住', 11.5, weight='normal'),
           number(x0 + 8, 124, 2),
-          f'<circle cx="{x0 + 38}" cy="124" r="11" fill="{LAMP}" {ink_s} stroke-width="1.6"/>', pointer(x0 + 40, 126, 0.9),
-          f'<circle cx="{x0 + 78}" cy="124" r="11" fill="{LAMP}" {ink_s} stroke-width="1.6"/>', pointer(x0 + 80, 126, 0.9),
-          caption(x0 + 100, 129, '逐个点击', 11.5, weight='normal'),
+          f'<circle cx="{x0 + 32}" cy="124" r="10" fill="{LAMP}" {ink_s} stroke-width="1.6"/>', pointer(x0 + 34, 126, 0.85),
+          f'<circle cx="{x0 + 62}" cy="124" r="10" fill="{LAMP}" {ink_s} stroke-width="1.6"/>', pointer(x0 + 64, 126, 0.85),
+          caption(x0 + 82, 122, '逐个', 11.5, weight='normal'), caption(x0 + 82, 137, '点击', 11.5, weight='normal'),
           number(x0 + 8, 168, 3), shift_key(x0 + 20, 156, False), caption(x0 + 88, 173, '松开', 11.5, weight='normal'),
-          caption(x0, 203, '松开时，点过的开关一起按下。', 11.5, weight='normal'),
+          caption(x0, 196, '松开时，点过的', 11.5, weight='normal'),
+          caption(x0, 212, '开关一起按下。', 11.5, weight='normal'),
           caption(16, 240, '有的机关要两处同时按，才会动。', 11, weight='normal', fill='#5a4630')]
     return page('同时按两处', 5, '\n'.join(b))
 

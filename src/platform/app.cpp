@@ -219,6 +219,8 @@ void App::draw(engine::Engine& engine)
     redraw_ = false;
     if (options_.traceInput && !shownFirst_)
         engine.console().line("frame shown");
+    if (options_.traceFrames)
+        engine.console().line("frame drawn");
     shownFirst_ = true;
 }
 
@@ -242,6 +244,11 @@ void App::run(engine::Engine& engine)
         if (now >= next) {
             engine.frame();
             deliver(engine, mouse_.frameDone());
+            // Tests drive the window by what it shows, whatever speed the machine runs at.
+            if (options_.traceInput && engine.scenes().current() != tracedScene_) {
+                tracedScene_ = engine.scenes().current();
+                engine.console().line("scene " + tracedScene_);
+            }
             next += frame;
             // After a long stall, go on from now rather than racing to catch up.
             if (now - next > 5 * frame)

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -19,6 +20,8 @@ struct AppOptions
     // Writes every touch and key that reaches the engine to the console, and says when the
     // first frame is on the screen, so that a test knows when a screenshot shows the game.
     bool traceInput = false;
+    // Says so on the console each time a frame is drawn, so that frames can be counted.
+    bool traceFrames = false;
 };
 
 // The game's window and its main loop: 30 frames a second on the game clock, a frame drawn
@@ -62,6 +65,7 @@ class App
     bool suspended_ = false;
     bool redraw_ = true;
     bool shownFirst_ = false;
+    std::string tracedScene_;
 };
 
 } // namespace vesk::platform

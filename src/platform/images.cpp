@@ -28,8 +28,17 @@ ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Storage& storage, s
 
 ImageCache::~ImageCache()
 {
+    clear();
+}
+
+void ImageCache::clear()
+{
     for (auto& [file, e] : entries_)
         SDL_DestroyTexture(e.picture.texture);
+    entries_.clear();
+    uses_.clear();
+    missing_.clear();
+    bytes_ = 0;
 }
 
 std::string ImageCache::fileFor(const std::string& path, double scale) const

@@ -49,6 +49,8 @@ class ImageCache
 
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return entries_.size(); }
+    // Gives up every picture kept, as if none had been drawn yet.
+    void clear();
 
   private:
     struct Entry

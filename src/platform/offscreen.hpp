@@ -31,6 +31,7 @@ class OffscreenScreen
     // Draws the engine's current frame; the pixels stay in surface().
     void draw(engine::Engine& engine);
     SDL_Surface* surface() const { return surface_; }
+    SdlCanvas& canvas() { return *canvas_; }
     int width() const { return width_; }
     int height() const { return height_; }
 

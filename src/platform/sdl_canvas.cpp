@@ -141,7 +141,29 @@ void SdlCanvas::quad(SDL_Texture* texture, const Affine& transform, Rect local, 
     // next plain draw of the same picture.
     if (texture)
         SDL_SetTextureBlendMode(texture, mode);
-    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    // Most quads are upright rectangles: copied as a rectangle, the software renderer blits them
+    // many times faster than it fills two triangles.
+    if (t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0) {
+        const SDL_FRect dst{v[0].position.x, v[0].position.y, v[2].position.x - v[0].position.x,
+                            v[2].position.y - v[0].position.y};
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+        } else {
+            int w = 0, h = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            const SDL_Rect src{
+                static_cast<int>(std::lround(uv.x * w)), static_cast<int>(std::lround(uv.y * h)),
+                static_cast<int>(std::lround(uv.w * w)), static_cast<int>(std::lround(uv.h * h))};
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+    } else {
+        SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    }
     if (texture && mode != SDL_BLENDMODE_BLEND)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }

@@ -56,8 +56,8 @@ class FakeWeb : public engine::WebContentFactory
     };
 };
 
-constexpr engine::Point startButton{110, 220}, continueButton{110, 280}, helpButton{447, 227},
-    playButton{340, 260};
+constexpr engine::Point startButton{110, 180}, continueButton{110, 240}, helpButton{447, 167},
+    playButton{340, 230};
 constexpr engine::Point menuButton{27, 292}, backToTitle{27, 77}, forumButton{27, 127};
 constexpr engine::Point endingForum{40, 230}, endingTitle{105, 230}, endingClose{430, 150};
 

@@ -131,6 +131,18 @@ TEST(LampCode, SignsAddUpToTheDial)
         {L::Left, L::Left, L::Right, L::Right},
         {L::Both}, // not three left flashes
     };
-    for (int n = 1; n <= 9; ++n)
+    for (int n = 1; n <= 9; ++n) {
         EXPECT_EQ(lampCode(n), expected[n - 1]) << n;
+        EXPECT_EQ(reading(lampCode(n)), n);
+    }
+}
+
+TEST(LampCode, LargerNumbersStartWithFlashesOfBoth)
+{
+    using L = Lamp;
+    EXPECT_EQ(lampCode(11), (std::vector<Lamp>{L::Both, L::Right, L::Right}));
+    EXPECT_EQ(lampCode(15), (std::vector<Lamp>{L::Both, L::Left, L::Left}));
+    EXPECT_EQ(lampCode(22), (std::vector<Lamp>{L::Both, L::Both, L::Left, L::Right}));
+    for (int n = 1; n <= 30; ++n)
+        EXPECT_EQ(reading(lampCode(n)), n) << n;
 }

@@ -1,47 +1,21 @@
 // vesk-replay: runs the real game with no window and no sound device, on the game clock and as
 // fast as it can, from a script of one command a line.
-#include "expect.hpp"
-#include "game/game.hpp"
-#include "game/shell/debug_overlays.hpp"
-#include "platform/file_storage.hpp"
-#include "platform/offscreen.hpp"
-#include "platform/silent_audio.hpp"
-#include "platform/web/html_content.hpp"
-#include "state.hpp"
+#include "runner.hpp"
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 using namespace vesk;
+using replay::ScriptError;
+using replay::World;
 
 namespace {
-
-// Addresses are remembered for `state`, never really opened.
-class ReplaySystem : public engine::System
-{
-  public:
-    std::vector<std::string> opened;
-    std::string platformName() const override { return "replay"; }
-    void openAddress(const std::string& url) override { opened.push_back(url); }
-    void setIdleTimer(bool) override {}
-    void setStatusBarHidden(bool) override {}
-};
-
-struct ScriptError : std::runtime_error
-{
-    using std::runtime_error::runtime_error;
-};
 
 struct Options
 {
@@ -73,9 +47,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error)
                 o.documents = value;
                 continue;
             }
-            char x = 0;
-            std::istringstream in(value);
-            if (!(in >> o.width >> x >> o.height) || x != 'x' || !in.eof() || o.width <= 0 || o.height <= 0) {
+            if (!replay::parseSize(value, o.width, o.height)) {
                 error = "--size takes WxH, such as 960x640";
                 return std::nullopt;
             }
@@ -92,194 +64,6 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error)
     }
     return o;
 }
-
-double number(std::istringstream& in, const char* what)
-{
-    std::string word;
-    if (!(in >> word))
-        throw ScriptError(std::string("missing ") + what);
-    char* end = nullptr;
-    const double v = std::strtod(word.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v))
-        throw ScriptError(std::string("bad ") + what + " '" + word + "'");
-    return v;
-}
-
-int whole(std::istringstream& in, const char* what)
-{
-    const double v = number(in, what);
-    if (v != std::floor(v))
-        throw ScriptError(std::string(what) + " must be a whole number");
-    return static_cast<int>(v);
-}
-
-// Writes the screen as the player sees it, or says why it can't.
-using ShotWriter = std::function<void(engine::Engine&, const std::string& png)>;
-
-class Replay
-{
-  public:
-    Replay(engine::Engine& engine, game::Game& game, ReplaySystem& system, ShotWriter shot)
-        : engine_(engine), game_(game), system_(system), shot_(std::move(shot))
-    {}
-
-    void run(const std::string& line)
-    {
-        std::istringstream in(line.substr(0, line.find('#')));
-        std::string command;
-        if (!(in >> command))
-            return;
-        if (command == "wait") {
-            const double ms = number(in, "time");
-            if (ms < 0)
-                throw ScriptError("wait takes a time of 0 or more");
-            const auto frames = static_cast<long>(std::ceil(ms / engine::Engine::frameMs - 1e-9));
-            for (long i = 0; i < frames; ++i)
-                engine_.frame();
-        } else if (command == "tap") {
-            const engine::Point p{number(in, "x"), number(in, "y")};
-            engine_.touch({tapFinger, engine::Phase::Began, p});
-            engine_.frame();
-            engine_.touch({tapFinger, engine::Phase::Ended, p});
-            engine_.frame();
-        } else if (command == "down" || command == "move" || command == "up") {
-            const int id = whole(in, "finger");
-            const engine::Point p{number(in, "x"), number(in, "y")};
-            const auto phase = command == "down"   ? engine::Phase::Began
-                               : command == "move" ? engine::Phase::Moved
-                                                   : engine::Phase::Ended;
-            fingers_[id] = p;
-            engine_.touch({id, phase, p});
-            if (phase == engine::Phase::Ended)
-                fingers_.erase(id);
-        } else if (command == "cancel") {
-            const int id = whole(in, "finger");
-            engine_.touch({id, engine::Phase::Cancelled, fingers_[id]});
-            fingers_.erase(id);
-        } else if (command == "answer") {
-            const int n = whole(in, "button");
-            const auto* alert = engine_.alerts().current();
-            if (!alert)
-                throw ScriptError("no alert to answer");
-            if (n < 0 || n > static_cast<int>(alert->buttons.size()))
-                throw ScriptError("the alert has no button " + std::to_string(n));
-            engine_.alerts().answer(n);
-        } else if (command == "back") {
-            engine_.key({engine::KeyEvent::Phase::Down, "back"});
-            engine_.key({engine::KeyEvent::Phase::Up, "back"});
-        } else if (command == "enter") {
-            std::string scene;
-            if (!(in >> scene))
-                throw ScriptError("enter needs a scene name");
-            if (!engine_.scenes().has(scene))
-                throw ScriptError("no scene named " + scene);
-            engine_.scenes().go(
-                scene, {engine::SceneEffect::None, 0, game::SceneParams{game_.context().liveRecord()}});
-        } else if (command == "select") {
-            select(whole(in, "item"));
-        } else if (command == "debug") {
-            game::startDebugOverlays(game_.context());
-        } else if (command == "shot") {
-            std::string file;
-            if (!(in >> file))
-                throw ScriptError("shot needs a file name");
-            shot_(engine_, file);
-        } else if (command == "expect") {
-            std::string path, value;
-            if (!(in >> path) || !std::getline(in >> std::ws, value))
-                throw ScriptError("expect needs a path and a value");
-            try {
-                replay::expect(replay::state(game_.context(), system_.opened), path, value);
-            } catch (const std::runtime_error& e) {
-                throw ScriptError(e.what());
-            }
-        } else if (command == "state") {
-            std::cout << replay::state(game_.context(), system_.opened).dump() << std::endl;
-        } else {
-            throw ScriptError("unknown command " + command);
-        }
-        std::string extra;
-        if (in >> extra)
-            throw ScriptError("unexpected '" + extra + "' after " + command);
-    }
-
-  private:
-    static constexpr int tapFinger = -1; // apart from the script's own fingers
-
-    void tapAt(engine::Point p)
-    {
-        engine_.touch({tapFinger, engine::Phase::Began, p});
-        engine_.frame();
-        engine_.touch({tapFinger, engine::Phase::Ended, p});
-        engine_.frame();
-    }
-    void tapOn(const engine::DisplayObject& object)
-    {
-        const engine::Rect r = object.contentBounds();
-        tapAt({r.x + r.w / 2, r.y + r.h / 2});
-    }
-    void waitMs(double ms)
-    {
-        for (double t = 0; t < ms; t += engine::Engine::frameMs)
-            engine_.frame();
-    }
-
-    // Opens the panel if it is closed, pages rows until item n's icon is in view and taps it,
-    // all by taps on the screen.
-    void select(int n)
-    {
-        auto& panel = game_.context().itemPanelHandler;
-        if (!panel.built() || !panel.record())
-            throw ScriptError("select: there is no item panel");
-        if (n < 1 || n > game::itemCount)
-            throw ScriptError("select: no item " + std::to_string(n));
-        if (panel.record()->item[static_cast<std::size_t>(n - 1)] == 0)
-            throw ScriptError("select: item " + std::to_string(n) + " isn't held");
-        if (!panel.isOpen()) {
-            tapOn(*panel.itemButton);
-            waitMs(openSlideMs);
-        }
-        for (int i = 0; i < game::itemCount && panel.iconRow(n) > 1; ++i) {
-            tapOn(*panel.rowChangeButton());
-            waitMs(rowSlideMs);
-        }
-        if (!panel.isOpen() || panel.iconRow(n) != 1)
-            throw ScriptError("select: item " + std::to_string(n) + "'s icon doesn't show");
-        tapOn(*panel.icon(n));
-        if (panel.getSelectItem() != n)
-            throw ScriptError("select: the tap on item " + std::to_string(n) + "'s icon didn't reach it");
-    }
-    static constexpr double openSlideMs = 600; // the panel's slide takes 500
-    static constexpr double rowSlideMs = 150;  // a row's takes 100
-
-    engine::Engine& engine_;
-    game::Game& game_;
-    ReplaySystem& system_;
-    ShotWriter shot_;
-    std::map<int, engine::Point> fingers_;
-};
-
-// A fresh folder for the saves of one run, gone when the run ends.
-class TemporaryFolder
-{
-  public:
-    TemporaryFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vesk-replay-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 } // namespace
 
@@ -298,7 +82,7 @@ int main(int argc, char** argv)
     }
     std::istream& script = options->script ? static_cast<std::istream&>(scriptFile) : std::cin;
 
-    std::optional<TemporaryFolder> temporary;
+    std::optional<replay::TemporaryFolder> temporary;
     if (!options->documents)
         temporary.emplace();
     std::error_code ec;
@@ -306,38 +90,45 @@ int main(int argc, char** argv)
     platform::FileStorage storage(platform::findResources(ec ? fs::path(argv[0]) : executable),
                                   options->documents ? *options->documents : temporary->path());
     platform::SilentAudio audio(storage);
-    ReplaySystem system;
+    replay::ReplaySystem system;
 
-    engine::TextMeasurer* measurer = nullptr;
-    ShotWriter shot;
-    std::unique_ptr<platform::OffscreenScreen> screen;
-    try {
-        screen = std::make_unique<platform::OffscreenScreen>(storage, options->width, options->height);
-        measurer = &screen->measurer();
-        shot = [&screen](engine::Engine& e, const std::string& png) {
-            std::string why;
-            if (!screen->shot(e, png, &why))
-                throw ScriptError("shot: " + why);
-        };
-    } catch (const std::exception& e) {
-        // With no font the run still goes on; only pictures can't be written.
-        const std::string why = e.what();
-        shot = [why](engine::Engine&, const std::string&) { throw ScriptError("shot: " + why); };
-    }
-    platform::HtmlContentFactory pages(storage, measurer);
-    engine::Engine engine({audio, storage, system, measurer, &pages,
-                           [](const std::string& line) { std::cerr << line << '\n'; }});
-    game::Game game(engine);
-
-    Replay replay(engine, game, system, std::move(shot));
+    // The game starts up, and reads its saves, only at the first command that isn't `save` or
+    // `size`, so that those two can prepare what it starts from.
+    int width = options->width, height = options->height;
+    bool saved = false;
+    std::unique_ptr<World> world;
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
-            replay.run(line);
+            std::istringstream in(line.substr(0, line.find('#')));
+            std::string command;
+            if (!(in >> command))
+                continue;
+            if (command == "save" || command == "size") {
+                if (world)
+                    throw ScriptError(command + " comes before every other command");
+                std::string value;
+                std::getline(in >> std::ws, value);
+                if (command == "size") {
+                    if (!replay::parseSize(value, width, height))
+                        throw ScriptError("size takes WxH, such as 960x640");
+                } else {
+                    if (saved)
+                        throw ScriptError("only one save");
+                    replay::save(storage, value);
+                    saved = true;
+                }
+                continue;
+            }
+            if (!world)
+                world = std::make_unique<World>(storage, audio, system, width, height);
+            world->run(line);
         } catch (const std::exception& e) {
             std::cerr << "vesk-replay: line " << number << ": " << e.what() << '\n';
             return 1;
         }
     }
+    if (!world)
+        world = std::make_unique<World>(storage, audio, system, width, height);
     return 0;
 }

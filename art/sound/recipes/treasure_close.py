@@ -1,4 +1,5 @@
-"""A wooden box lid shut: a short swing and a wooden clap."""
+"""The chest's heavy lid shut: it lands with a deep hollow
+thud of the big box, its iron hasp giving a small clink."""
 from lib import *
 
 FILE = "treasure_close.wav"
@@ -6,5 +7,5 @@ SEED = 1220
 
 
 def make(rng):
-    return room(seq(0.7, [(0, strike(rng, "wood", 230, 0.55, thud=0.6), 1.0),
-                          (0.015, strike(rng, "wood", 520, 0.7), 0.3)]))
+    return room(seq(0.7, [(0, clap(rng, 200, cavity=120, hard=0.5), 1.0),
+                          (0.005, strike(rng, "iron", 2400, 0.9, q=60), 0.12)]), 0.3)

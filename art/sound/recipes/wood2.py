@@ -1,4 +1,6 @@
-"""A board pushed aside or falling free: wood scraping over wood, then a clatter on the floor."""
+"""A board pushed off (the nailed board coming away, the woodpile shoved
+aside): rough pine scraping over wood, then the long board falls flat, one
+end landing and then the other, and rocks to rest on the floor."""
 from lib import *
 
 FILE = "wood2.wav"
@@ -7,8 +9,12 @@ RATE = 22050
 
 
 def make(rng):
-    s = slide(rng, 0.3, 200, 3000, 200, "pine", 0.8)
-    s[: n_(0.02)] += norm(strike(rng, "pine", 260, 0.6))[: n_(0.02)] * 0.8
-    ev = [(0, s, 0.7), (0.28, strike(rng, "pine", 150, 0.5, thud=0.9), 1.0), (0.36, strike(rng, "pine", 170, 0.55), 0.45),
-          (0.42, strike(rng, "pine", 160, 0.6), 0.2)]
-    return room(seq(1.1, ev), 0.3)
+    d = 0.3
+    s = slide(rng, d, 250, 4500, 220, "pine", 1.2, ramp(d, [(0, 0.8), (0.02, 1), (d, 0.5)]))
+    # a plank is long: its two ends meet the floor a moment apart, then it rocks
+    ev = [(0, s, 0.55), (d, clap(rng, 180, hard=0.55, damp=0.8), 1.0),
+          (d + 0.055, clap(rng, 150, hard=0.5, damp=0.8), 0.8),
+          (d + 0.14, clap(rng, 200, hard=0.6, damp=1.2), 0.3),
+          (d + 0.19, clap(rng, 210, hard=0.6, damp=1.4), 0.15),
+          (d, lp(white(rng, 0.08) * expdec(0.08, 0.02), 200), 0.4)]
+    return room(seq(1.3, ev), 0.3)

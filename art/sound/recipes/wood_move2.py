@@ -1,4 +1,6 @@
-"""The heavy drawer or crate pushed back: a shorter scrape and a thump home."""
+"""The heavy crate (or the cabinet's wide drawer) shoved back: a low, weighty
+slide that gathers speed and no longer judders, a deep thump home as the
+mass stops and the wood rocks back once."""
 from lib import *
 
 FILE = "wood_move2.wav"
@@ -7,5 +9,10 @@ RATE = 22050
 
 
 def make(rng):
-    s = slide(rng, 0.38, 90, 2000, 120, "wood", 1.0, ramp(0.38, [(0, 0.7), (0.01, 1), (0.38, 0.7)]))
-    return room(seq(0.9, [(0, s, 0.7), (0.37, strike(rng, "wood", 110, 0.45, thud=0.9), 1.0)]), 0.3)
+    d = 0.34
+    # pushed, it runs on its weight: smooth, louder as it speeds up
+    s = slide(rng, d, 90, 1600, 110, "wood", 0.5, ramp(d, [(0, 0.6), (0.03, 0.75), (d, 1)]))
+    home = clap(rng, 85, cavity=70, hard=0.4, damp=0.8)
+    thud = lp(white(rng, 0.1) * expdec(0.1, 0.025), 160, 2)
+    rock = lp(clap(rng, 120, hard=0.35), 1200, 2)
+    return room(seq(1.2, [(0, s, 0.6), (d, home, 1.0), (d, norm(thud), 0.6), (d + 0.09, rock, 0.25)]), 0.3)

@@ -60,11 +60,7 @@ using ChannelList = std::array<int, engine::Audio::channelCount>;
 // Sets every channel to volume 1 and returns the list of the channel numbers.
 ChannelList setUpChannels(engine::Audio& audio);
 
-// Channels named at start-up and the fixed channels of the plan.
-inline constexpr int seChannel = 1;
-inline constexpr int natureChannel = 2;
-inline constexpr int biyoyonChannel = 3;
-inline constexpr int hippariChannel = 4;
+// The fixed channels of the plan; start-up names none of them.
 inline constexpr int endMusicChannel = 14;
 inline constexpr int weatherChannel = 20;
 inline constexpr int radioChannel = 21;

@@ -83,6 +83,8 @@ void ValveView::build()
         pipeCycle_.emplace(spec_.pipeCycle->first, spec_.pipeCycle->second);
 
     picture(spec_.background);
+    if (spec_.darkening > 0)
+        darkening(spec_.darkening);
     const double size = spec_.wheelSize;
     wheel_ = pictureCentred(spec_.wheel, spec_.wheelCentre.x, spec_.wheelCentre.y, size, size);
     wheel_->setRotation(valveAngle(record(), spec_.valve));

@@ -56,6 +56,8 @@ struct ValveSpec
     std::optional<std::pair<int, int>> pipeCycle;
     // Where the back arrow leads, by the view shown before this one.
     std::function<std::string(const std::string& previous)> back;
+    // The darkening layer between the background and the wheel; 0 for none.
+    double darkening = 0;
 };
 
 // The valve close-up: a tap with the wrench shows the turn buttons, which turn the wheel by

@@ -274,6 +274,11 @@ void View::wallArrows(const std::string& left, const std::string& right)
 {
     arrow("img/arrowLeft.png", "img/arrowLeft_over.png", leftArrowRect, "arrowLeftButton",
           [this, left] { go(left); });
+    rightArrow(right);
+}
+
+void View::rightArrow(const std::string& right)
+{
     arrow("img/arrowRight.png", "img/arrowRight_over.png", rightArrowRect, "arrowRightButton",
           [this, right] { go(right); });
 }

@@ -123,7 +123,11 @@ class View : public engine::Scene
     View(Context& context, Weather weather) : ctx(context), sounds(context.sounds), weather_(weather) {}
 
     void create(const std::any& params) final;
+    // No view has an enter or destroy duty; final, so that a view's own helper of the same
+    // name can't replace them by accident.
+    void enter() final {}
     void exit() final;
+    void destroy() final {}
 
   protected:
     // Builds the view; the record is in place and the weather is set.
@@ -155,6 +159,8 @@ class View : public engine::Scene
     Area button(const std::string& path, const std::string& pressed, engine::Rect rect);
     // The wall arrows to the neighbouring walls.
     void wallArrows(const std::string& left, const std::string& right);
+    // The right one alone, for a wall whose left arrow lies above the view.
+    void rightArrow(const std::string& right);
     void backArrow(const std::string& target);
     void backArrow(std::function<std::string()> target);
 

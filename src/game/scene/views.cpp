@@ -32,6 +32,13 @@ void addHouseViews(Context& ctx)
     addUpperFloorBottleBox(ctx);
     addUpperFloorBrickedHole(ctx);
     addUpperFloorProjector(ctx);
+    addUpperFloorLocker(ctx);
+    addUpperFloorAccumulator(ctx);
+    addUpperFloorWater(ctx);
+    addRoofBarrel(ctx);
+    addRoofWalls(ctx);
+    addRoofMoon(ctx);
+    addRoofTelescope(ctx);
 }
 
 } // namespace vesk::game

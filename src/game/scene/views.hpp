@@ -45,5 +45,12 @@ void addUpperFloorInk(Context& ctx);
 void addUpperFloorBottleBox(Context& ctx);
 void addUpperFloorBrickedHole(Context& ctx);
 void addUpperFloorProjector(Context& ctx);
+void addUpperFloorLocker(Context& ctx);
+void addUpperFloorAccumulator(Context& ctx);
+void addUpperFloorWater(Context& ctx);
+void addRoofBarrel(Context& ctx);
+void addRoofWalls(Context& ctx);
+void addRoofMoon(Context& ctx);
+void addRoofTelescope(Context& ctx);
 
 } // namespace vesk::game

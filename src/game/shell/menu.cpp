@@ -41,8 +41,11 @@ std::shared_ptr<Button> ViewMenu::menuButton(const char* image, const char* pres
     auto button = std::make_shared<Button>(image, pressed, 55, 55);
     button->setAnchor(0, 0);
     button->setPosition(0, y);
-    button->onEvent([this, onClickChannel, action](const ButtonEvent& e) {
-        if (e.phase != Phase::Ended)
+    // A press held while the button was switched off, or its menu left, does nothing on release.
+    std::weak_ptr<Button> self = button;
+    button->onEvent([this, onClickChannel, action, self](const ButtonEvent& e) {
+        const auto b = self.lock();
+        if (e.phase != Phase::Ended || !b || !b->enabled() || !group_)
             return;
         click(onClickChannel);
         (this->*action)();
@@ -98,7 +101,10 @@ void ViewMenu::hide()
     if (!group_)
         return;
     closeFunctions();
-    // The group slides away on its own; a menu opened meanwhile is a new one.
+    // The group slides away on its own, taking no touch; a menu opened meanwhile is a new one.
+    for (const auto& b : buttons_)
+        if (b)
+            b->setEnabled(false);
     const auto leaving = group_;
     group_.reset();
     context_.engine.tweens().to(leaving,
@@ -176,6 +182,9 @@ void ViewMenu::enableAll()
 
 void ViewMenu::backToTitle()
 {
+    // A second press while the first return runs would raise the blocker over the title for good.
+    if (returning_)
+        return;
     context_.no_click->toFront();
     openOnly(Function::Title);
     context_.engine.alerts().show({"",

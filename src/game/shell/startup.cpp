@@ -34,6 +34,11 @@ void firstRunTest(Context& ctx)
     if (marker && usable)
         return;
     if (ctx.engine.storage().documentExists(recordFile)) {
+        // A reset that isn't a first launch says why, once.
+        if (marker)
+            ctx.engine.console().line(std::string(recordFile) +
+                                      ": the saved game can't be read, a new one starts (the old file is "
+                                      "kept as Game_Data.bak)");
         std::string reason;
         if (!ctx.engine.storage().copyDocument(recordFile, std::string(recordFile) + ".bak", &reason))
             ctx.engine.console().line(std::string("Game_Data.bak was not written (") + reason + ")");

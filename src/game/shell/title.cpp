@@ -31,7 +31,9 @@ class Opening : public Scene
         ctx.backToOpeningButton->setAlpha(0);
         ctx.engine.timers().after(guard(), 1000, [this] { endLoading(ctx); });
 
-        gameUnderWay_ = readRecord(ctx.birdBox, ctx.engine.console())->game_start == 1;
+        // Only a peek: the game that continues reads the record, and says what it couldn't read.
+        const auto saved = ctx.birdBox.getValue(recordFile);
+        gameUnderWay_ = recordFromJson(saved ? *saved : Json()).game_start == 1;
 
         // The weather goes on from the game at the title's volume; this also ends a fade-out
         // that the ending left running.
@@ -70,13 +72,13 @@ class Opening : public Scene
         logo->setAnchor(0, 0);
         logo->setPosition(10, 10);
 
-        start_ = button("img/003_start_def_18060.png", "img/003_start_over_18060.png", {20, 190, 180, 60},
+        start_ = button("img/003_start_def_18060.png", "img/003_start_over_18060.png", {20, 150, 180, 60},
                         [this] { startPressed(); });
         continue_ = button("img/003_continue_def_18060.png", "img/003_continue_over_18060.png",
-                           {20, 250, 180, 60}, [this] { continuePressed(); });
-        help_ = button("img/menu/help_001.png", "img/menu/help_001_over.png", {420, 200, 55, 55},
+                           {20, 210, 180, 60}, [this] { continuePressed(); });
+        help_ = button("img/menu/help_001.png", "img/menu/help_001_over.png", {420, 140, 55, 55},
                        [this] { helpPressed(); });
-        promotion_ = button("img/menu/other_001.png", "img/menu/other_001_over.png", {420, 260, 55, 55},
+        promotion_ = button("img/menu/other_001.png", "img/menu/other_001_over.png", {420, 200, 55, 55},
                             [this] { promotionPressed(); });
 
         startCover_ = fullScreen("img/black_back.jpg");
@@ -84,7 +86,7 @@ class Opening : public Scene
         card_ = v.add<Image>("img/tutorial.jpg", 400, 240);
         card_->setPosition(ctx.W / 2, ctx.H / 2 - 15);
         card_->setAlpha(0);
-        play_ = button("img/003_play_over_18061.png", "img/003_play_over_18060.png", {250, 230, 180, 60},
+        play_ = button("img/003_play_over_18061.png", "img/003_play_over_18060.png", {250, 200, 180, 60},
                        [this] { playPressed(); });
         playCover_ = fullScreen("img/black_back.jpg");
         playCover_->setAlpha(0);

@@ -1,4 +1,6 @@
 // The accumulator's two cut-scenes: the crank turned, and the lamp code of the dial.
+#include "game/scene/upper_floor/accumulator.hpp"
+
 #include "game/scene/cut_scene.hpp"
 #include "game/scene/cutscenes/lamp_code.hpp"
 #include "game/scene/views.hpp"
@@ -11,12 +13,6 @@ namespace {
 
 using engine::Easing;
 using engine::Property;
-
-// The dial as the dial close-up shows it at 2 to 9; at 1 none of them shows.
-constexpr engine::Rect dialAt[] = {
-    {198.5, 199, 70, 35.5}, {202.5, 197.5, 69, 39.5}, {198, 191, 80.5, 47.5},   {196, 192.5, 74.5, 46.5},
-    {196.5, 189, 79, 50.5}, {198.5, 188, 76.5, 52},   {198, 189.5, 78.5, 49.5}, {199, 191.5, 73, 48.5},
-};
 
 // The fitted crank wheel turned five times.
 class CrankTurn : public CutScene
@@ -60,8 +56,7 @@ class LampCode : public CutScene
             p.alpha(0);
         const int n = std::clamp(record().tikudenki_num, 1, 9);
         for (int v = 2; v <= 9; ++v)
-            picture("img/vesk/ue_b_tikudenki_up_switch" + std::to_string(v) + ".jpg", dialAt[v - 2])
-                .alpha(v == n ? 1 : 0);
+            picture(dialCloseUpPicture(v), dialCloseUpAt[v - 2]).alpha(v == n ? 1 : 0);
         darkening(0.5);
 
         const std::vector<Lamp> code = lampCode(n);
