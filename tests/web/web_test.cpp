@@ -85,7 +85,9 @@ struct WebEngine
     vesk::testing::QuietSystem system;
     FixedMeasurer measurer;
     platform::HtmlContentFactory factory;
-    Engine engine{{audio, storage, system, &measurer, &factory, [](const std::string&) {}}};
+    std::vector<std::string> console;
+    Engine engine{{audio, storage, system, &measurer, &factory,
+                   [this](const std::string& line) { console.push_back(line); }}};
 
     // Runs frames until the condition holds or the real time is up; pages load in real time.
     bool runUntil(const std::function<bool()>& done, double seconds = 5)
@@ -359,6 +361,72 @@ TEST(WebView, FailingPageShowsANoticeWithinItsLimitsWhileFramesRun)
         EXPECT_LT(drawn.texts[0].rect.y, 100);
         view->removeSelf();
         quiet->removeSelf();
+        w.engine.frame();
+    }
+}
+
+TEST(WebView, HostileServersEndInOneConsoleLineWhileFramesKeepTheirPace)
+{
+    LoopbackServer server;
+    server.route("/chunked", {LoopbackServer::Kind::Chunked});
+    server.route("/stall", {LoopbackServer::Kind::Stall});
+    server.route("/huge", {LoopbackServer::Kind::Huge});
+    server.route("/loop", {LoopbackServer::Kind::Redirect, "/loop"});
+    server.route("/gzip", {LoopbackServer::Kind::Page, "<html>not gzip at all</html>", "text/html",
+                           "Content-Encoding: gzip\r\n"});
+    server.route("/png", {LoopbackServer::Kind::Page, "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "image/png"});
+    server.route("/binary",
+                 {LoopbackServer::Kind::Page, std::string(4096, '\0'), "application/octet-stream"});
+    std::string deep;
+    for (int i = 0; i < 5000; ++i)
+        deep += "<div>";
+    server.page("/deep", deep);
+    server.route("/sjis", {LoopbackServer::Kind::Page, "<p>\x82\xa0\x82\xa2 \xff\xfe ok</p>",
+                           "text/html; charset=shift_jis"});
+    struct Case
+    {
+        const char* path;
+        const char* says; // in the console line; null where the page shows
+    } cases[] = {
+        {"/chunked", "too large"},
+        {"/stall", "Timeout"},
+        {"/huge", "too large"},
+        {"/loop", "redirect"},
+        {"/gzip", "Encoding"},
+        {"/png", "not a web page but image/png"},
+        {"/binary", "not a web page but application/octet-stream"},
+        {"/deep", "nested deeper"},
+        {"/sjis", nullptr},
+    };
+    WebEngine w({800, 256 * 1024, 5});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        w.console.clear();
+        auto view = w.engine.webViews().create({0, 0, 200, 100});
+        view->request(server.url(c.path));
+        // The game's frames keep their pace while the page loads and fails off their thread.
+        double slowest = 0;
+        ASSERT_TRUE(w.runUntil(
+            [&] {
+                const auto start = std::chrono::steady_clock::now();
+                w.engine.frame();
+                w.draw();
+                slowest = std::max(
+                    slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                return !view->loading();
+            },
+            3));
+        EXPECT_LT(slowest, Engine::frameMs / 1000);
+        w.runUntil([] { return false; }, 0.05); // and say nothing more afterwards
+        EXPECT_EQ(view->failed(), c.says != nullptr);
+        if (c.says) {
+            ASSERT_EQ(w.console.size(), 1u);
+            EXPECT_NE(w.console[0].find(server.url(c.path)), std::string::npos) << w.console[0];
+            EXPECT_NE(w.console[0].find(c.says), std::string::npos) << w.console[0];
+        } else {
+            EXPECT_TRUE(w.console.empty()) << w.console[0];
+        }
+        view->removeSelf();
         w.engine.frame();
     }
 }

@@ -91,6 +91,9 @@ void WebLoader::run()
             char* effective = nullptr;
             curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective);
             f.finalUrl = effective ? effective : f.url_;
+            char* type = nullptr;
+            curl_easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &type);
+            f.type = type ? type : "";
         } else {
             f.error = t.tooLarge || code == CURLE_FILESIZE_EXCEEDED ? "too large" : curl_easy_strerror(code);
         }
