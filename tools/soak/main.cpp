@@ -109,6 +109,12 @@ const std::vector<std::string>* liveScript = nullptr;
 std::set<std::string> viewsReached;
 std::string liveFile;
 
+// How much of each kind of input the runs gave, to show that the mix reached the game.
+struct Tally
+{
+    long taps = 0, drags = 0, severalFingers = 0, cancels = 0, waits = 0, backs = 0, alerts = 0, selects = 0;
+} tally;
+
 void writeLiveScript()
 {
     if (!liveScript)
@@ -224,17 +230,21 @@ class Run
         if (engine.alerts().current() && chance(0.5)) {
             const int buttons = static_cast<int>(engine.alerts().current()->buttons.size());
             command("answer " + std::to_string(pick(0, buttons)));
+            ++tally.alerts;
             return;
         }
         const int kind = pick(0, 99);
         if (kind < 40) {
             command("tap " + at(target()));
+            ++tally.taps;
         } else if (kind < 60) {
             drag();
         } else if (kind < 75) {
             command("wait " + std::to_string(pick(0, 6) == 0 ? pick(1000, 4000) : pick(0, 600)));
+            ++tally.waits;
         } else if (kind < 80) {
             command("back");
+            ++tally.backs;
         } else if (kind < 88) {
             const auto live = world_.game().context().liveRecord();
             std::vector<int> held;
@@ -242,20 +252,25 @@ class Run
                 for (int i = 0; i < game::itemCount; ++i)
                     if (live->item[static_cast<std::size_t>(i)] != 0)
                         held.push_back(i + 1);
-            if (!held.empty())
+            if (!held.empty()) {
+                ++tally.selects;
                 attempt("select " +
                         std::to_string(
                             held[static_cast<std::size_t>(pick(0, static_cast<int>(held.size()) - 1))]));
+            }
         } else {
             // A finger left down, or lifted, across other input.
             const int id = pick(1, 3);
             if (down_.count(id)) {
-                command((chance(0.3) ? "cancel " + std::to_string(id)
-                                     : "up " + std::to_string(id) + " " + at(target())));
+                const bool cancel = chance(0.3);
+                command((cancel ? "cancel " + std::to_string(id)
+                                : "up " + std::to_string(id) + " " + at(target())));
+                tally.cancels += cancel;
                 down_.erase(id);
             } else {
                 command("down " + std::to_string(id) + " " + at(target()));
                 down_.insert(id);
+                tally.severalFingers += down_.size() > 1;
             }
         }
     }
@@ -279,6 +294,9 @@ class Run
             command("wait " + std::to_string(pick(0, 100)));
         }
         const bool cancel = chance(0.15);
+        ++tally.drags;
+        tally.severalFingers += fingers > 1;
+        tally.cancels += cancel;
         for (const auto& [id, p] : f)
             command(cancel ? "cancel " + std::to_string(id) : "up " + std::to_string(id) + " " + at(p));
     }
@@ -436,6 +454,9 @@ int main(int argc, char** argv)
         }
     }
     std::cout << "vesk-soak: " << done << " inputs from seed " << o.seed << ", no fault, in "
-              << viewsReached.size() << " views\n";
+              << viewsReached.size() << " views: " << tally.taps << " taps, " << tally.drags << " drags, "
+              << tally.severalFingers << " times with several fingers down, " << tally.cancels << " cancels, "
+              << tally.waits << " waits, " << tally.backs << " back keys, " << tally.alerts
+              << " alerts answered, " << tally.selects << " items selected\n";
     return 0;
 }
