@@ -104,11 +104,16 @@ void WebViews::advance(Console& console)
     const auto before = views_.size();
     std::erase_if(views_, [](const std::shared_ptr<WebView>& v) { return v->removed_; });
     changed_ = changed_ || views_.size() != before;
+    // One view takes in what it loaded per frame: laying out a page may cost a good part of a
+    // frame, and several arriving together must not stall one.
+    bool tookIn = false;
     for (auto& v : views_) {
         if (!v->content_)
             continue;
-        if (v->content_->poll())
+        if (!tookIn && v->content_->poll()) {
             v->laidOutWidth_ = -1;
+            tookIn = true;
+        }
         if (v->failed() && !v->failureTold_) {
             v->failureTold_ = true;
             console.line("web page " + v->address_ + " not shown: " + v->content_->failure());

@@ -101,6 +101,24 @@ struct WebEngine
         }
         return false;
     }
+    // Runs frames as runUntil does, timing each one with its drawing: the slowest, or a negative
+    // number when the time was up first.
+    double slowestFrameUntil(const std::function<bool()>& done, double seconds = 5)
+    {
+        double slowest = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            const auto start = std::chrono::steady_clock::now();
+            engine.frame();
+            draw();
+            slowest = std::max(
+                slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            if (done())
+                return slowest;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return -1;
+    }
     bool loaded(const std::shared_ptr<WebView>& v, double seconds = 5)
     {
         return runUntil([&] { return !v->loading(); }, seconds) && (engine.frame(), true);
@@ -343,18 +361,10 @@ TEST(WebView, FailingPageShowsANoticeWithinItsLimitsWhileFramesRun)
         quiet->setQuietFailure(true);
         view->request(c.address);
         quiet->request(c.address);
-        double slowest = 0;
-        const bool failed = w.runUntil(
-            [&] {
-                const auto start = std::chrono::steady_clock::now();
-                w.engine.frame();
-                slowest = std::max(
-                    slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-                return view->failed() && quiet->failed();
-            },
-            c.withinSeconds);
-        ASSERT_TRUE(failed) << c.address;
-        EXPECT_LT(slowest, 0.25) << c.address;
+        const double slowest =
+            w.slowestFrameUntil([&] { return view->failed() && quiet->failed(); }, c.withinSeconds);
+        ASSERT_GE(slowest, 0) << c.address << " has not failed";
+        EXPECT_LT(slowest, Engine::frameMs / 1000) << c.address;
         const RecordingCanvas drawn = w.draw();
         ASSERT_EQ(drawn.texts.size(), 1u) << c.address; // the quiet one shows nothing
         EXPECT_EQ(drawn.texts[0].what, WebView::failureNotice);
@@ -405,17 +415,8 @@ TEST(WebView, HostileServersEndInOneConsoleLineWhileFramesKeepTheirPace)
         auto view = w.engine.webViews().create({0, 0, 200, 100});
         view->request(server.url(c.path));
         // The game's frames keep their pace while the page loads and fails off their thread.
-        double slowest = 0;
-        ASSERT_TRUE(w.runUntil(
-            [&] {
-                const auto start = std::chrono::steady_clock::now();
-                w.engine.frame();
-                w.draw();
-                slowest = std::max(
-                    slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-                return !view->loading();
-            },
-            3));
+        const double slowest = w.slowestFrameUntil([&] { return !view->loading(); }, 3);
+        ASSERT_GE(slowest, 0) << "still loading";
         EXPECT_LT(slowest, Engine::frameMs / 1000);
         w.runUntil([] { return false; }, 0.05); // and say nothing more afterwards
         EXPECT_EQ(view->failed(), c.says != nullptr);
@@ -447,6 +448,11 @@ TEST(WebView, HostilePagesFailOrShowWithoutStallingAFrame)
     for (int i = 0; wide.size() < 1900 * 1024; ++i)
         wide += "<span>word" + std::to_string(i) + "</span> ";
     server.page("/wide", wide);
+    // One paragraph of words to the size limit: shown, in part.
+    std::string words = "<p>";
+    while (words.size() < 1900 * 1024)
+        words += "word ";
+    server.page("/words", words);
     WebEngine w;
     auto deepView = w.engine.webViews().create({0, 0, 200, 100});
     auto brokenView = w.engine.webViews().create({0, 100, 200, 100});
@@ -454,18 +460,18 @@ TEST(WebView, HostilePagesFailOrShowWithoutStallingAFrame)
     deepView->request(server.url("/deep"));
     brokenView->request(server.url("/broken"));
     wideView->request(server.url("/wide"));
-    double slowest = 0;
-    ASSERT_TRUE(w.runUntil([&] {
-        const auto start = std::chrono::steady_clock::now();
-        w.engine.frame();
-        slowest = std::max(slowest,
-                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        return !deepView->loading() && !brokenView->loading() && !wideView->loading();
-    }));
-    EXPECT_LT(slowest, 0.5);
+    auto wordsView = w.engine.webViews().create({400, 0, 200, 300});
+    wordsView->request(server.url("/words"));
+    const double slowest = w.slowestFrameUntil([&] {
+        return !deepView->loading() && !brokenView->loading() && !wideView->loading() &&
+               !wordsView->loading();
+    });
+    ASSERT_GE(slowest, 0) << "still loading";
+    EXPECT_LT(slowest, Engine::frameMs / 1000); // laid out on the game's thread, within a frame
     EXPECT_TRUE(deepView->failed());
     EXPECT_FALSE(brokenView->failed());
     EXPECT_FALSE(wideView->failed());
+    EXPECT_FALSE(wordsView->failed());
     w.draw();
     w.drag({300, 290}, {300, 10});
     w.tap({100, 150});

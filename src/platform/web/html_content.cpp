@@ -298,6 +298,7 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
             return;
         }
         text.resize(shape.cut);
+        words_ = 0;
         doc_ = litehtml::document::createFromUTF8(text.c_str(), this, &shared_->context);
         if (!doc_)
             failure_ = "not laid out";
@@ -367,7 +368,18 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
     void split_text(const char* text, const std::function<void(const char*)>& on_word,
                     const std::function<void(const char*)>& on_space) override
     {
-        splitWords(text, on_word, on_space);
+        // Past the limit the rest of the text is left out, so that a wall of words can't
+        // stall the frame that lays it out.
+        splitWords(
+            text,
+            [&](const char* word) {
+                if (words_ < maxWords)
+                    ++words_, on_word(word);
+            },
+            [&](const char* space) {
+                if (words_ < maxWords)
+                    ++words_, on_space(space);
+            });
     }
 
     int pt_to_px(int pt) const override { return pt * 96 / 72; }
@@ -554,7 +566,8 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
     std::optional<std::string> resourcePending_;
     std::string base_;
     bool local_ = false;
-    std::string failure_; // why the page failed; empty while it hasn't
+    std::size_t words_ = 0; // words and spaces of the page so far
+    std::string failure_;   // why the page failed; empty while it hasn't
     int width_ = 1;
     int viewportHeight_ = 0;
     double height_ = 0;
