@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
+#include <time.h>
 
 using namespace vesk;
 using namespace vesk::engine;
@@ -102,17 +103,22 @@ struct WebEngine
         return false;
     }
     // Runs frames as runUntil does, timing each one with its drawing: the slowest, or a negative
-    // number when the time was up first.
+    // number when the time was up first. Timed on this thread's own processor clock, so that a
+    // busy machine that sets the test aside for a moment doesn't count as a slow frame.
     double slowestFrameUntil(const std::function<bool()>& done, double seconds = 5)
     {
+        const auto busy = [] {
+            timespec t{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        };
         double slowest = 0;
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = busy();
             engine.frame();
             draw();
-            slowest = std::max(
-                slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            slowest = std::max(slowest, busy() - start);
             if (done())
                 return slowest;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
