@@ -4,6 +4,7 @@
 // during a start-up that must reset a damaged record, where the backup rule must hold too.
 #include "engine/engine.hpp"
 #include "game/data/record.hpp"
+#include "options.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -351,30 +352,18 @@ int usage(const std::string& why)
 int main(int argc, char** argv)
 {
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (i + 1 >= argc)
-            return usage(arg + " needs a value");
-        const std::string value = argv[++i];
-        try {
-            if (arg == "--seed")
-                o.seed = std::stoull(value);
-            else if (arg == "--kills")
-                o.kills = std::stoi(value);
-            else if (arg == "--jobs")
-                o.jobs = std::max(1, std::stoi(value));
-            else if (arg == "--replay")
-                o.replay = value;
-            else if (arg == "--script")
-                o.script = value;
-            else if (arg == "--work")
-                o.work = value;
-            else
-                return usage("unknown option " + arg);
-        } catch (const std::exception&) {
-            return usage("bad value for " + arg);
-        }
-    }
+    const std::string wrong =
+        soak::readOptions(argc, argv,
+                          {
+                              {"--seed", [&](const std::string& v) { o.seed = std::stoull(v); }},
+                              {"--kills", [&](const std::string& v) { o.kills = std::stoi(v); }},
+                              {"--jobs", [&](const std::string& v) { o.jobs = std::max(1, std::stoi(v)); }},
+                              {"--replay", [&](const std::string& v) { o.replay = v; }},
+                              {"--script", [&](const std::string& v) { o.script = v; }},
+                              {"--work", [&](const std::string& v) { o.work = v; }},
+                          });
+    if (!wrong.empty())
+        return usage(wrong);
     if (o.replay.empty() || o.script.empty() || o.work.empty())
         return usage("--replay, --script and --work are needed");
     std::signal(SIGPIPE, SIG_IGN);

@@ -4,6 +4,7 @@
 #include "engine/button.hpp"
 #include "game/data/record.hpp"
 #include "game/data/save_store.hpp"
+#include "options.hpp"
 #include "runner.hpp"
 #include "state.hpp"
 
@@ -376,30 +377,18 @@ int usage(const std::string& why)
 int main(int argc, char** argv)
 {
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (i + 1 >= argc)
-            return usage(arg + " needs a value");
-        const std::string value = argv[++i];
-        try {
-            if (arg == "--seed")
-                o.seed = std::stoull(value);
-            else if (arg == "--inputs")
-                o.inputs = std::stol(value);
-            else if (arg == "--seconds")
-                o.seconds = std::stod(value);
-            else if (arg == "--per-run")
-                o.perRun = std::max(1L, std::stol(value));
-            else if (arg == "--saves")
-                o.saves = value;
-            else if (arg == "--failures")
-                o.failures = value;
-            else
-                return usage("unknown option " + arg);
-        } catch (const std::exception&) {
-            return usage("bad value for " + arg);
-        }
-    }
+    const std::string wrong = soak::readOptions(
+        argc, argv,
+        {
+            {"--seed", [&](const std::string& v) { o.seed = std::stoull(v); }},
+            {"--inputs", [&](const std::string& v) { o.inputs = std::stol(v); }},
+            {"--seconds", [&](const std::string& v) { o.seconds = std::stod(v); }},
+            {"--per-run", [&](const std::string& v) { o.perRun = std::max(1L, std::stol(v)); }},
+            {"--saves", [&](const std::string& v) { o.saves = v; }},
+            {"--failures", [&](const std::string& v) { o.failures = v; }},
+        });
+    if (!wrong.empty())
+        return usage(wrong);
     if (o.saves.empty())
         return usage("--saves is needed");
 
