@@ -13,8 +13,6 @@ namespace vesk::platform {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 std::optional<std::string> readWhole(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
@@ -24,6 +22,8 @@ std::optional<std::string> readWhole(const fs::path& p)
     s << in.rdbuf();
     return s.str();
 }
+
+namespace {
 
 bool fail(std::string* error, const std::string& what)
 {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <sys/types.h>
 
 namespace vesk::platform {
@@ -46,6 +48,9 @@ class FileStorage : public engine::Storage
     std::filesystem::path documents_;
     WriteCalls calls_;
 };
+
+// A whole file's bytes, or nothing when it can't be read.
+std::optional<std::string> readWhole(const std::filesystem::path& p);
 
 // Where the assets are: beside the executable's build tree, or where the install put them.
 std::filesystem::path findResources(const std::filesystem::path& executable);

@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 #include "game/data/record.hpp"
 #include "options.hpp"
+#include "platform/file_storage.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -44,16 +45,6 @@ struct Options
     fs::path script;
     fs::path work;
 };
-
-std::optional<std::string> readFile(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void writeFile(const fs::path& p, const std::string& text)
 {
@@ -239,7 +230,7 @@ std::vector<Step> reference(const Options& o, const std::vector<std::string>& st
         g.send(s + "\nstate\n");
         g.readLine();
         const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-        out.push_back({readFile(documents / game::recordFile), swaps.take(), seconds});
+        out.push_back({platform::readWhole(documents / game::recordFile), swaps.take(), seconds});
     }
     if (g.finish() != 0)
         throw std::runtime_error("the script fails on its own; see " +
@@ -271,14 +262,14 @@ void killDuringWrite(const Options& o, const std::vector<std::string>& steps, co
     {
         Game g(o.replay, documents, documents.parent_path() / "console");
         g.runAll(std::vector<std::string>(steps.begin(), steps.begin() + static_cast<long>(k)));
-        const auto before = readFile(documents / game::recordFile);
+        const auto before = platform::readWhole(documents / game::recordFile);
         if (before != (k ? ref[k - 1].record : std::nullopt))
             throw Failure("the run differs from the reference before step " + std::to_string(k + 1));
         g.send(steps[k] + '\n');
         sleepFor(delay);
         g.kill();
     }
-    const auto left = readFile(documents / game::recordFile);
+    const auto left = platform::readWhole(documents / game::recordFile);
     const auto& before = k ? ref[k - 1].record : std::nullopt;
     if (!left) {
         if (before)
@@ -295,7 +286,7 @@ void killDuringWrite(const Options& o, const std::vector<std::string>& steps, co
     again.runAll({"wait 2500"});
     if (again.finish() != 0)
         throw Failure("the game fails to start again after the kill");
-    if (readFile(documents / game::recordFile) != left)
+    if (platform::readWhole(documents / game::recordFile) != left)
         throw Failure("start-up after the kill changed Game_Data");
     if (fs::exists(documents / "Game_Data.bak"))
         throw Failure("start-up after the kill kept a backup of a whole record");
@@ -314,8 +305,8 @@ void killDuringReset(const Options& o, double delay, const fs::path& documents)
     writeFile(documents / game::firstAccessFile, "{}");
     writeFile(documents / game::recordFile, damaged);
     const auto check = [&](const char* when) {
-        const auto record = readFile(documents / game::recordFile);
-        const auto backup = readFile(documents / "Game_Data.bak");
+        const auto record = platform::readWhole(documents / game::recordFile);
+        const auto backup = platform::readWhole(documents / "Game_Data.bak");
         if (record != damaged && record != fresh)
             throw Failure(std::string(when) + ": Game_Data is neither the damaged record nor a new one");
         if (backup && backup != damaged)
@@ -335,7 +326,7 @@ void killDuringReset(const Options& o, double delay, const fs::path& documents)
     if (again.finish() != 0)
         throw Failure("the game fails to start again after the kill");
     check("launched again");
-    if (readFile(documents / game::recordFile) != fresh)
+    if (platform::readWhole(documents / game::recordFile) != fresh)
         throw Failure("launched again, the damaged record is not reset");
 }
 
