@@ -19,6 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A frame's budget, on the processor: the sanitizers' build is several times slower and has none.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double frameBudget = 1e9;
+#else
+constexpr double frameBudget = Engine::frameMs / 1000;
+#endif
+
 // Every character is half the font size wide.
 class FixedMeasurer : public TextMeasurer
 {
@@ -370,7 +377,7 @@ TEST(WebView, FailingPageShowsANoticeWithinItsLimitsWhileFramesRun)
         const double slowest =
             w.slowestFrameUntil([&] { return view->failed() && quiet->failed(); }, c.withinSeconds);
         ASSERT_GE(slowest, 0) << c.address << " has not failed";
-        EXPECT_LT(slowest, Engine::frameMs / 1000) << c.address;
+        EXPECT_LT(slowest, frameBudget) << c.address;
         const RecordingCanvas drawn = w.draw();
         ASSERT_EQ(drawn.texts.size(), 1u) << c.address; // the quiet one shows nothing
         EXPECT_EQ(drawn.texts[0].what, WebView::failureNotice);
@@ -423,7 +430,7 @@ TEST(WebView, HostileServersEndInOneConsoleLineWhileFramesKeepTheirPace)
         // The game's frames keep their pace while the page loads and fails off their thread.
         const double slowest = w.slowestFrameUntil([&] { return !view->loading(); }, 3);
         ASSERT_GE(slowest, 0) << "still loading";
-        EXPECT_LT(slowest, Engine::frameMs / 1000);
+        EXPECT_LT(slowest, frameBudget);
         w.runUntil([] { return false; }, 0.05); // and say nothing more afterwards
         EXPECT_EQ(view->failed(), c.says != nullptr);
         if (c.says) {
@@ -473,7 +480,7 @@ TEST(WebView, HostilePagesFailOrShowWithoutStallingAFrame)
                !wordsView->loading();
     });
     ASSERT_GE(slowest, 0) << "still loading";
-    EXPECT_LT(slowest, Engine::frameMs / 1000); // laid out on the game's thread, within a frame
+    EXPECT_LT(slowest, frameBudget); // laid out on the game's thread, within a frame
     EXPECT_TRUE(deepView->failed());
     EXPECT_FALSE(brokenView->failed());
     EXPECT_FALSE(wideView->failed());
