@@ -261,10 +261,12 @@ void killDuringWrite(const Options& o, const std::vector<std::string>& steps, co
 {
     {
         Game g(o.replay, documents, documents.parent_path() / "console");
-        g.runAll(std::vector<std::string>(steps.begin(), steps.begin() + static_cast<long>(k)));
-        const auto before = platform::readWhole(documents / game::recordFile);
-        if (before != (k ? ref[k - 1].record : std::nullopt))
-            throw Failure("the run differs from the reference before step " + std::to_string(k + 1));
+        // Before the first step nothing has started up yet: any command, `state` too, would.
+        if (k > 0) {
+            g.runAll(std::vector<std::string>(steps.begin(), steps.begin() + static_cast<long>(k)));
+            if (platform::readWhole(documents / game::recordFile) != ref[k - 1].record)
+                throw Failure("the run differs from the reference before step " + std::to_string(k + 1));
+        }
         g.send(steps[k] + '\n');
         sleepFor(delay);
         g.kill();
