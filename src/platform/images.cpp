@@ -44,7 +44,7 @@ void ImageCache::clear()
 std::string ImageCache::fileFor(const std::string& path, double scale) const
 {
     if (scale >= doubleResolutionScale) {
-        const std::string twin = doubleResolutionName(path);
+        std::string twin = doubleResolutionName(path);
         if (storage_.resourceExists(twin))
             return twin;
     }
