@@ -431,6 +431,7 @@ int main(int argc, char** argv)
             }
         };
         std::vector<std::thread> jobs;
+        jobs.reserve(static_cast<std::size_t>(o.jobs));
         for (int j = 0; j < o.jobs; ++j)
             jobs.emplace_back(work);
         for (auto& j : jobs)
