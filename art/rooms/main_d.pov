@@ -37,7 +37,7 @@ MainLights()
 #end
 
 #if (Debug)
-  ShowAt("socket", Socket) ShowAt("knob2", Knob2) ShowAt("fire", FireMid)
+  ShowAt("socket", Socket) ShowAt("knob2", Knob2) ShowAt("fire", FireMid) ShowAt("memo2", DeskPoint(<DrawerR[1] - 0.004 - 0.15, DrawerY0, 0.24 - DrawerOut>))
   ShowAt("knob1", RadioPoint(FaceAt(KnobUV[0].x, KnobUV[0].y) - z * 0.019)) ShowAt("knob3", RadioPoint(FaceAt(KnobUV[2].x, KnobUV[2].y) - z * 0.019))
   ShowAt("power", RadioPoint(FaceAt(PowerUV.x, PowerUV.y)))
   ShowAt("radioMid", RadioPoint(<0, RadioH / 2, 0>))
