@@ -22,6 +22,36 @@ std::string doubleResolutionName(const std::string& path)
     return path.substr(0, dot) + "@2x" + path.substr(dot);
 }
 
+ImageCache::Pixels::~Pixels()
+{
+    for (auto& [size, surface] : sizes_)
+        SDL_FreeSurface(surface);
+    SDL_FreeSurface(source_);
+}
+
+SDL_Surface* ImageCache::Pixels::at(int w, int h)
+{
+    if (w == source_->w && h == source_->h)
+        return source_;
+    if (const auto it = sizes_.find({w, h}); it != sizes_.end())
+        return it->second;
+    // A particle's size changes every frame; a few dozen sizes are all it goes through.
+    if (sizes_.size() >= 128) {
+        for (auto& [size, surface] : sizes_)
+            SDL_FreeSurface(surface);
+        sizes_.clear();
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect from{0, 0, source_->w, source_->h}, to{0, 0, w, h};
+    if (s && SDL_SoftStretchLinear(source_, &from, s, &to) != 0) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    if (s)
+        sizes_[{w, h}] = s;
+    return s;
+}
+
 ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Storage& storage, std::size_t budgetBytes)
     : renderer_(renderer), storage_(storage), budget_(budgetBytes)
 {}
@@ -38,17 +68,21 @@ void ImageCache::clear()
     entries_.clear();
     uses_.clear();
     missing_.clear();
+    twins_.clear();
     bytes_ = 0;
 }
 
 std::string ImageCache::fileFor(const std::string& path, double scale) const
 {
-    if (scale >= doubleResolutionScale) {
+    if (scale < doubleResolutionScale)
+        return path;
+    // Asked at every draw of every picture: the disk is asked once.
+    auto [it, fresh] = twins_.try_emplace(path);
+    if (fresh) {
         const std::string twin = doubleResolutionName(path);
-        if (storage_.resourceExists(twin))
-            return twin;
+        it->second = storage_.resourceExists(twin) ? twin : path;
     }
-    return path;
+    return it->second;
 }
 
 bool ImageCache::decode(const std::string& file, Picture& out)
@@ -68,9 +102,15 @@ bool ImageCache::decodeBytes(const std::string& bytes, Picture& out)
     out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     out.width = surface->w;
     out.height = surface->h;
+    if (out.texture && out.width * out.height <= keptPixels)
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0))
+            out.pixels = std::make_shared<Pixels>(argb);
     SDL_FreeSurface(surface);
     if (!out.texture)
         return false;
+    Uint32 format = 0;
+    SDL_QueryTexture(out.texture, &format, nullptr, nullptr, nullptr);
+    out.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
     SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
     return true;

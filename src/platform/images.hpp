@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace vesk::platform {
@@ -25,12 +27,33 @@ std::string doubleResolutionName(const std::string& path);
 class ImageCache
 {
   public:
+    // A small picture's pixels, kept beside its texture so that it can be blended straight into
+    // a software screen, with its copies stretched to the sizes it is drawn at.
+    class Pixels
+    {
+      public:
+        explicit Pixels(SDL_Surface* argb) : source_(argb) {}
+        ~Pixels();
+        Pixels(const Pixels&) = delete;
+        Pixels& operator=(const Pixels&) = delete;
+        // The picture stretched to w x h pixels, as the renderer would stretch it; null when it
+        // can't be made.
+        SDL_Surface* at(int w, int h);
+
+      private:
+        SDL_Surface* source_;
+        std::map<std::pair<int, int>, SDL_Surface*> sizes_;
+    };
     struct Picture
     {
         SDL_Texture* texture = nullptr;
         int width = 0; // pixels
         int height = 0;
+        bool opaque = false;            // no alpha channel: drawn whole, it covers what lies beneath
+        std::shared_ptr<Pixels> pixels; // for small pictures only
     };
+    // Pictures up to this many pixels keep their Pixels.
+    static constexpr int keptPixels = 256 * 256;
 
     ImageCache(SDL_Renderer* renderer, const engine::Storage& storage,
                std::size_t budgetBytes = std::size_t{256} << 20);
@@ -71,6 +94,7 @@ class ImageCache
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> uses_; // most recent first
     std::unordered_set<std::string> missing_;
+    mutable std::unordered_map<std::string, std::string> twins_; // path -> file at double scale
 };
 
 } // namespace vesk::platform
