@@ -1,0 +1,104 @@
+// Particles blended straight into the screen must leave exactly the pixels that the software
+// renderer's own scaled, tinted copy leaves.
+#include "platform/blend.hpp"
+#include "platform/images.hpp"
+
+#include <SDL.h>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace vesk::platform {
+namespace {
+
+struct Screen
+{
+    explicit Screen(Uint32 format) : surface(SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, format))
+    {
+        renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+    ~Screen()
+    {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
+// A soft round spot with a ramp of colours, like a particle's picture, over a noisy background.
+SDL_Surface* spot(std::mt19937& random)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* p = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const double d = std::hypot(x - 15.5, y - 15.5) / 16;
+            const auto a = static_cast<Uint32>(d >= 1 ? 0 : 255 * (1 - d));
+            p[y * 32 + x] = a << 24 | (random() & 0xffffff);
+        }
+    return s;
+}
+
+void noise(SDL_Surface* s, std::mt19937& random)
+{
+    auto* p = static_cast<Uint32*>(s->pixels);
+    for (int i = 0; i < s->w * s->h; ++i)
+        p[i] = random();
+}
+
+TEST(BlendTest, MatchesTheRenderersCopyAtEverySizeAndPlace)
+{
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        std::mt19937 random(7);
+        Screen renderer(format), direct(format);
+        noise(renderer.surface, random);
+        std::memcpy(direct.surface->pixels, renderer.surface->pixels,
+                    static_cast<std::size_t>(renderer.surface->pitch) * renderer.surface->h);
+        SDL_Surface* picture = spot(random);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.renderer, picture);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        ImageCache::Pixels pixels(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0));
+        const SDL_Rect screen{0, 0, 160, 120};
+        // Shrunk, the same size and grown; inside, across each edge and off the screen; with
+        // colour and alpha from none to full.
+        for (int i = 0; i < 300; ++i) {
+            const int w = 4 + static_cast<int>(random() % 60), h = i % 3 ? w : 32;
+            const int x = static_cast<int>(random() % 220) - 40, y = static_cast<int>(random() % 180) - 40;
+            const auto r = static_cast<Uint8>(random()), g = static_cast<Uint8>(random()),
+                       b = static_cast<Uint8>(random());
+            const auto a = static_cast<Uint8>(i % 10 == 0 ? 255 : random());
+            SDL_SetTextureColorMod(texture, r, g, b);
+            SDL_SetTextureAlphaMod(texture, a);
+            const SDL_Rect to{x, y, w, h};
+            SDL_RenderCopy(renderer.renderer, texture, nullptr, &to);
+            SDL_RenderFlush(renderer.renderer);
+            SDL_Surface* stretched = pixels.at(w, h);
+            ASSERT_NE(stretched, nullptr);
+            ASSERT_TRUE(blendModulated(*stretched, *direct.surface, x, y, screen, r, g, b, a));
+            ASSERT_EQ(std::memcmp(renderer.surface->pixels, direct.surface->pixels,
+                                  static_cast<std::size_t>(renderer.surface->pitch) * renderer.surface->h),
+                      0)
+                << SDL_GetPixelFormatName(format) << ": copy " << i << " of " << w << " x " << h << " at "
+                << x << ", " << y;
+        }
+        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(picture);
+    }
+}
+
+TEST(BlendTest, RefusesFormatsItDoesNotKnow)
+{
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 16, SDL_PIXELFORMAT_RGB565);
+    const SDL_Rect clip{0, 0, 8, 8};
+    EXPECT_FALSE(blendModulated(*picture, *target, 0, 0, clip, 255, 255, 255, 255));
+    SDL_FreeSurface(target);
+    SDL_FreeSurface(picture);
+}
+
+} // namespace
+} // namespace vesk::platform
