@@ -69,6 +69,7 @@ void ImageCache::clear()
     uses_.clear();
     missing_.clear();
     twins_.clear();
+    pixels_.clear();
     bytes_ = 0;
 }
 
@@ -102,9 +103,6 @@ bool ImageCache::decodeBytes(const std::string& bytes, Picture& out)
     out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     out.width = surface->w;
     out.height = surface->h;
-    if (out.texture && out.width * out.height <= keptPixels)
-        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0))
-            out.pixels = std::make_shared<Pixels>(argb);
     SDL_FreeSurface(surface);
     if (!out.texture)
         return false;
@@ -136,6 +134,29 @@ const ImageCache::Picture* ImageCache::get(const std::string& path, double scale
         return nullptr;
     }
     return keep(file, p);
+}
+
+ImageCache::Pixels* ImageCache::pixels(const std::string& path, double scale)
+{
+    const std::string file = fileFor(path, scale);
+    auto [it, fresh] = pixels_.try_emplace(file);
+    if (!fresh)
+        return it->second.get();
+    constexpr int largest = 256 * 256;
+    const auto bytes = storage_.readResource(file);
+    if (!bytes || bytes->empty() || bytes->size() > static_cast<std::size_t>(INT_MAX))
+        return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!decoded)
+        return nullptr;
+    SDL_Surface* argb = decoded->w * decoded->h <= largest
+                            ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0)
+                            : nullptr;
+    SDL_FreeSurface(decoded);
+    if (argb)
+        it->second = std::make_unique<Pixels>(argb);
+    return it->second.get();
 }
 
 const ImageCache::Picture* ImageCache::fromBytes(const std::string& key, const std::string& bytes,

@@ -27,8 +27,8 @@ std::string doubleResolutionName(const std::string& path);
 class ImageCache
 {
   public:
-    // A small picture's pixels, kept beside its texture so that it can be blended straight into
-    // a software screen, with its copies stretched to the sizes it is drawn at.
+    // A picture's pixels, for blending it straight into a software screen, with its copies
+    // stretched to the sizes it is drawn at.
     class Pixels
     {
       public:
@@ -56,7 +56,7 @@ class ImageCache
     static constexpr int keptPixels = 256 * 256;
 
     ImageCache(SDL_Renderer* renderer, const engine::Storage& storage,
-               std::size_t budgetBytes = std::size_t{256} << 20);
+               std::size_t budgetBytes = std::size_t{64} << 20);
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
@@ -67,6 +67,9 @@ class ImageCache
     // A picture from encoded bytes, decoded the first time its key is seen and then kept with
     // the others; null when the bytes are no picture (said once on the console).
     const Picture* fromBytes(const std::string& key, const std::string& bytes, engine::Console& console);
+    // The pixels of a small picture (particles' pictures are), decoded again the first time
+    // they are asked for and kept until clear(); null when the picture is missing or large.
+    Pixels* pixels(const std::string& path, double scale);
     // The file that would be drawn for a path at a scale.
     std::string fileFor(const std::string& path, double scale) const;
 
@@ -94,7 +97,8 @@ class ImageCache
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> uses_; // most recent first
     std::unordered_set<std::string> missing_;
-    mutable std::unordered_map<std::string, std::string> twins_; // path -> file at double scale
+    mutable std::unordered_map<std::string, std::string> twins_;      // path -> file at double scale
+    std::unordered_map<std::string, std::unique_ptr<Pixels>> pixels_; // by file; null: can't be had
 };
 
 } // namespace vesk::platform

@@ -191,11 +191,11 @@ void SdlCanvas::drawImage(const std::string& path, const Affine& transform, Rect
     quad(p->texture, transform, local, uv, {1, 1, 1, 1}, alpha, engine::BlendMode::Normal, p->opaque);
 }
 
-bool SdlCanvas::blendDirect(const ImageCache::Picture& p, const Affine& transform, Rect local, Color color,
+bool SdlCanvas::blendDirect(const std::string& path, const Affine& transform, Rect local, Color color,
                             double alpha)
 {
     const Affine t = box_.transform() * transform;
-    if (!target_ || !p.pixels || t.b != 0 || t.c != 0 || t.a <= 0 || t.d <= 0)
+    if (!target_ || t.b != 0 || t.c != 0 || t.a <= 0 || t.d <= 0)
         return false;
     const SDL_Color c = vertexColor(color, alpha);
     if (c.a == 0 || clippedAway_)
@@ -214,7 +214,8 @@ bool SdlCanvas::blendDirect(const ImageCache::Picture& p, const Affine& transfor
     if (w <= 0 || h <= 0 ||
         (!clipIsScreen && (!SDL_IntersectRect(&placed, &clip, &inside) || !SDL_RectEquals(&inside, &placed))))
         return false;
-    SDL_Surface* stretched = p.pixels->at(w, h);
+    ImageCache::Pixels* pixels = images_.pixels(path, box_.scale);
+    SDL_Surface* stretched = pixels ? pixels->at(w, h) : nullptr;
     if (!stretched)
         return false;
     SDL_RenderFlush(renderer_);
@@ -232,7 +233,7 @@ void SdlCanvas::drawTintedImage(const std::string& path, const Affine& transform
     // The tint's own alpha is already in `alpha`, as the emitters pass it; only its colour
     // multiplies the picture.
     if (blend == engine::BlendMode::Normal &&
-        blendDirect(*p, transform, local, {tint.r, tint.g, tint.b, 1}, alpha))
+        blendDirect(path, transform, local, {tint.r, tint.g, tint.b, 1}, alpha))
         return;
     quad(p->texture, transform, local, {0, 0, 1, 1}, {tint.r, tint.g, tint.b, 1}, alpha, blend);
 }
