@@ -15,4 +15,11 @@
   #end
   rotate z * -48 };
 #if (Part >= 4) #declare FitTo = object { Apart rotate z * -48 }; #else #declare FitTo = Shown; #end
-ItemView(Shown, FitTo, -10, 12, 0.9)
+// A bit's icon frames only its tip, turned towards the eye: the cross and the blade are what
+// tell the two apart at 48 points.
+#if (Icon & Part >= 2 & Part <= 3)
+  #declare FitTo = intersection { object { Shown } box { <-1, 0.165, -1>, <1, 1, 1> rotate z * -48 } };
+  ItemView(Shown, FitTo, -10, 38, 0.9)
+#else
+  ItemView(Shown, FitTo, -10, 12, 0.9)
+#end

@@ -12,7 +12,7 @@
   #case (1) PinCamera(<0.02, 1.15, 1.5>, <0, 1.45, WallA - 0.05>, 235, 85, 64.2) #break
   #case (2) PinCamera(PlateAt + <0.0, 0.12, -0.9>, PlateAt, 235, 220, 40) #break
   #case (3) PinCamera(Slot14 + <0.0, 0.02, -0.535>, Slot14, 252.2, 82, 34) #break
-  #case (4) PinCamera(Slot14 + <0.0, 0.0, -0.4997>, Slot14, 235.15, 90, 20.4) #break
+  #case (4) PinCamera(Slot14 + <0.0, 0.0, -0.4552>, Slot14, 235.15, 90, 20.4) #break
   #case (5) PinCamera(LockMid + <-0.12, 0.7, -1.15>, LockMid, 280, 195, 50) #break
   #case (6) PinCamera(ChestAt + LockAt + <0.0, 0.08, -0.52>, ChestAt + LockAt + <0, -0.04, -0.02>, 245, 149, 30) #break
   #case (7) PinCamera(BoxAt + <0.03, SlotY + 0.35, -0.65>, BoxAt + <0, SlotY, 0>, 250, 108, 42) #break

@@ -5,7 +5,7 @@
 # Pictures that are still being drawn: a family leaves this list as its pictures land.
 set(PENDING
     "img/vesk/main_[b-d]" "img/vesk/sub_" "img/vesk/ue_" "img/vesk/x_" "img/vesk/anim_"
-    "img/vesk/item_[a-z0-9_]+_gamen" "img/vesk/croud_" "img/vesk/moon-" "img/vesk/light_house")
+    "img/vesk/item_[a-z0-9_]+_gamen")
 
 file(READ ${SCRIPT} content)
 string(REGEX REPLACE "(\nexpect (scene |record\\.item\\.)[^\n]*)" "\\1\nstate" content "${content}")
