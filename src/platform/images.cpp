@@ -11,6 +11,22 @@ namespace {
 // Pictures from bytes share the cache with files; no resource path starts with this.
 constexpr char bytesPrefix[] = "\x01bytes:";
 
+// Whether every pixel of a picture with an alpha channel is fully transparent; stops at the
+// first that isn't.
+bool allTransparent(const SDL_Surface& s)
+{
+    const SDL_PixelFormat& f = *s.format;
+    if (f.BytesPerPixel != 4 || f.Amask == 0 || SDL_MUSTLOCK(&s))
+        return false;
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        for (int x = 0; x < s.w; ++x)
+            if (row[x] & f.Amask)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string doubleResolutionName(const std::string& path)
@@ -103,6 +119,7 @@ bool ImageCache::decodeBytes(const std::string& bytes, Picture& out)
     out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     out.width = surface->w;
     out.height = surface->h;
+    out.invisible = allTransparent(*surface);
     SDL_FreeSurface(surface);
     if (!out.texture)
         return false;

@@ -49,11 +49,9 @@ class ImageCache
         SDL_Texture* texture = nullptr;
         int width = 0; // pixels
         int height = 0;
-        bool opaque = false;            // no alpha channel: drawn whole, it covers what lies beneath
-        std::shared_ptr<Pixels> pixels; // for small pictures only
+        bool opaque = false;    // no alpha channel: drawn whole, it covers what lies beneath
+        bool invisible = false; // every pixel fully transparent, as a hit area's picture is
     };
-    // Pictures up to this many pixels keep their Pixels.
-    static constexpr int keptPixels = 256 * 256;
 
     ImageCache(SDL_Renderer* renderer, const engine::Storage& storage,
                std::size_t budgetBytes = std::size_t{64} << 20);

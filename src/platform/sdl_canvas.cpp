@@ -181,7 +181,8 @@ void SdlCanvas::drawImage(const std::string& path, const Affine& transform, Rect
     if (alpha <= 0 || !console_)
         return;
     const ImageCache::Picture* p = images_.get(path, box_.scale, *console_);
-    if (!p)
+    // Blending pixels that are wholly transparent leaves every pixel beneath as it was.
+    if (!p || p->invisible)
         return;
     Rect uv{0, 0, 1, 1};
     // Regions count in the sheet's points; as fractions of the sheet they fit any twin.
