@@ -222,10 +222,14 @@ int main(int argc, char** argv)
     }
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     std::vector<std::string> lines;
-    // Pictures still to be baked would stop the run at its last check; they are counted instead.
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("expect missing", 0) != 0)
-            lines.push_back(line);
+    // A script's checks of missing assets are left out: a run that draws finds the pictures
+    // still to be baked, which are no concern of the benchmark's.
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string command, subject;
+        words >> command >> subject;
+        lines.push_back(command.rfind("expect", 0) == 0 && subject.rfind("missing", 0) == 0 ? "" : line);
+    }
     std::error_code ec;
     const fs::path resources = platform::findResources(fs::read_symlink("/proc/self/exe", ec));
 
