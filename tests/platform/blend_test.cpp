@@ -1,9 +1,12 @@
-// Particles blended straight into the screen must leave exactly the pixels that the software
-// renderer's own scaled, tinted copy leaves.
+// The drawing's shortcuts must leave exactly the pixels that the software renderer's own way
+// leaves: particles blended straight into the screen, pictures known to need no blending.
+#include "fixtures.hpp"
 #include "platform/blend.hpp"
+#include "platform/file_storage.hpp"
 #include "platform/images.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
@@ -98,6 +101,40 @@ TEST(BlendTest, RefusesFormatsItDoesNotKnow)
     EXPECT_FALSE(blendModulated(*picture, *target, 0, 0, clip, 255, 255, 255, 255));
     SDL_FreeSurface(target);
     SDL_FreeSurface(picture);
+}
+
+// What a picture's pixels say of it: a hit area's is wholly transparent and needn't be drawn,
+// a picture without an alpha channel needn't be blended.
+TEST(BlendTest, PicturesAreToldInvisibleOrOpaqueByTheirPixels)
+{
+    testing::TempFolder folder;
+    const auto save = [&folder](const char* name, Uint32 format, Uint32 fill, Uint32 corner) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, format);
+        SDL_FillRect(s, nullptr, fill);
+        static_cast<Uint32*>(s->pixels)[63] = corner;
+        std::filesystem::create_directories(folder.resources());
+        IMG_SavePNG(s, (folder.resources() / name).c_str());
+        SDL_FreeSurface(s);
+    };
+    save("clear.png", SDL_PIXELFORMAT_ARGB8888, 0x00ffffff, 0x00ffffff);
+    save("faint.png", SDL_PIXELFORMAT_ARGB8888, 0x00ffffff, 0x01ffffff);
+    save("solid.png", SDL_PIXELFORMAT_RGB888, 0xff8040, 0xff8040);
+    FileStorage storage(folder.resources(), folder.documents());
+    Screen screen(SDL_PIXELFORMAT_ARGB8888);
+    ImageCache cache(screen.renderer, storage);
+    engine::Console console;
+    struct Case
+    {
+        const char* name;
+        bool invisible, opaque;
+    };
+    for (const Case c :
+         {Case{"clear.png", true, false}, Case{"faint.png", false, false}, Case{"solid.png", false, true}}) {
+        const ImageCache::Picture* p = cache.get(c.name, 1, console);
+        ASSERT_NE(p, nullptr) << c.name;
+        EXPECT_EQ(p->invisible, c.invisible) << c.name;
+        EXPECT_EQ(p->opaque, c.opaque) << c.name;
+    }
 }
 
 } // namespace
