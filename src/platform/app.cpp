@@ -40,6 +40,10 @@ App::App(const engine::Storage& storage, AppOptions options) : options_(options)
 {
     fonts_ = std::make_unique<Fonts>();
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The software renderer draws into the window's own framebuffer: copied through an OpenGL
+    // texture instead, it would load and start OpenGL before the first frame, and every frame
+    // would pay for the copy.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     // With no display SDL falls back to drivers that show nothing: that is no display either.
     const auto noDisplay = [] {
         const char* driver = SDL_GetCurrentVideoDriver();
