@@ -203,6 +203,10 @@ bool SdlCanvas::blendDirect(const std::string& path, const Affine& transform, Re
         return true;
     // Whole pixels as the renderer takes them from a copy's rectangle: each part cut to an integer.
     const Point from = t.apply({local.x, local.y}), to = t.apply({local.x + local.w, local.y + local.h});
+    // Far out, or not a number, it is left to the renderer, which draws nothing of it.
+    constexpr double far = 1 << 20;
+    if (!(std::abs(from.x) < far && std::abs(from.y) < far && std::abs(to.x) < far && std::abs(to.y) < far))
+        return false;
     const auto x = static_cast<float>(from.x), y = static_cast<float>(from.y);
     const int w = static_cast<int>(static_cast<float>(to.x) - x),
               h = static_cast<int>(static_cast<float>(to.y) - y);
