@@ -193,7 +193,7 @@ void SdlCanvas::drawImage(const std::string& path, const Affine& transform, Rect
 }
 
 bool SdlCanvas::blendDirect(const std::string& path, const Affine& transform, Rect local, Color color,
-                            double alpha)
+                            double alpha, engine::BlendMode blend)
 {
     const Affine t = box_.transform() * transform;
     if (!target_ || t.b != 0 || t.c != 0 || t.a <= 0 || t.d <= 0)
@@ -224,7 +224,8 @@ bool SdlCanvas::blendDirect(const std::string& path, const Affine& transform, Re
     if (!stretched)
         return false;
     SDL_RenderFlush(renderer_);
-    return blendModulated(*stretched, *target_, placed.x, placed.y, clip, c.r, c.g, c.b, c.a);
+    return blendModulated(*stretched, *target_, placed.x, placed.y, clip, c.r, c.g, c.b, c.a,
+                          blend == engine::BlendMode::Additive);
 }
 
 void SdlCanvas::drawTintedImage(const std::string& path, const Affine& transform, Rect local, double alpha,
@@ -237,8 +238,7 @@ void SdlCanvas::drawTintedImage(const std::string& path, const Affine& transform
         return;
     // The tint's own alpha is already in `alpha`, as the emitters pass it; only its colour
     // multiplies the picture.
-    if (blend == engine::BlendMode::Normal &&
-        blendDirect(path, transform, local, {tint.r, tint.g, tint.b, 1}, alpha))
+    if (blendDirect(path, transform, local, {tint.r, tint.g, tint.b, 1}, alpha, blend))
         return;
     quad(p->texture, transform, local, {0, 0, 1, 1}, {tint.r, tint.g, tint.b, 1}, alpha, blend);
 }

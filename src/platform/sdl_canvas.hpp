@@ -94,7 +94,7 @@ class SdlCanvas : public engine::Canvas
               bool opaque = false);
     // Blends a tinted picture into the target as the renderer would; false when it can't.
     bool blendDirect(const std::string& path, const engine::Affine& transform, engine::Rect local,
-                     engine::Color color, double alpha);
+                     engine::Color color, double alpha, engine::BlendMode blend);
     // The content area in pixels: the clip of every frame, and the bound of every other clip.
     SDL_Rect contentPixels() const;
 

@@ -54,7 +54,10 @@ void noise(SDL_Surface* s, std::mt19937& random)
 
 TEST(BlendTest, MatchesTheRenderersCopyAtEverySizeAndPlace)
 {
-    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    for (const auto& [format, mode] : {std::pair{SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND},
+                                       std::pair{SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_BLEND},
+                                       std::pair{SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_ADD},
+                                       std::pair{SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_ADD}}) {
         std::mt19937 random(7);
         Screen renderer(format), direct(format);
         noise(renderer.surface, random);
@@ -62,7 +65,7 @@ TEST(BlendTest, MatchesTheRenderersCopyAtEverySizeAndPlace)
                     static_cast<std::size_t>(renderer.surface->pitch) * renderer.surface->h);
         SDL_Surface* picture = spot(random);
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.renderer, picture);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, mode);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         ImageCache::Pixels pixels(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0));
         const SDL_Rect screen{0, 0, 160, 120};
@@ -81,12 +84,13 @@ TEST(BlendTest, MatchesTheRenderersCopyAtEverySizeAndPlace)
             SDL_RenderFlush(renderer.renderer);
             SDL_Surface* stretched = pixels.at(w, h);
             ASSERT_NE(stretched, nullptr);
-            ASSERT_TRUE(blendModulated(*stretched, *direct.surface, x, y, screen, r, g, b, a));
+            ASSERT_TRUE(blendModulated(*stretched, *direct.surface, x, y, screen, r, g, b, a,
+                                       mode == SDL_BLENDMODE_ADD));
             ASSERT_EQ(std::memcmp(renderer.surface->pixels, direct.surface->pixels,
                                   static_cast<std::size_t>(renderer.surface->pitch) * renderer.surface->h),
                       0)
-                << SDL_GetPixelFormatName(format) << ": copy " << i << " of " << w << " x " << h << " at "
-                << x << ", " << y;
+                << SDL_GetPixelFormatName(format) << (mode == SDL_BLENDMODE_ADD ? " added" : "") << ": copy "
+                << i << " of " << w << " x " << h << " at " << x << ", " << y;
         }
         SDL_DestroyTexture(texture);
         SDL_FreeSurface(picture);
