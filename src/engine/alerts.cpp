@@ -16,7 +16,7 @@ const TextStyle buttonStyle{15, {0.55, 0.75, 1, 1}, TextAlign::Center, 0};
 void Alerts::show(AlertRequest request)
 {
     if (request.buttons.empty())
-        request.buttons.push_back("OK");
+        request.buttons.emplace_back("OK");
     if (current_)
         queue_.push_back(std::move(request));
     else

@@ -186,23 +186,25 @@ void Group::insert(const ObjectPtr& child)
     insertAt(children_.size(), child);
 }
 
-void Group::insertAt(std::size_t index, const ObjectPtr& child)
+// The child is taken by value so that it survives its removal from the old place, even when the
+// caller's reference is that place.
+void Group::insertAt(std::size_t index, ObjectPtr child)
 {
     if (!child || child.get() == this)
         return;
-    ObjectPtr keep = child; // survives its removal from the old place
-    if (Group* old = keep->parent_) {
-        const auto at = old->indexOf(keep.get());
+    if (Group* old = child->parent_) {
+        const auto at = old->indexOf(child.get());
         if (old == this && at >= 0 && static_cast<std::size_t>(at) < index)
             --index;
-        old->remove(keep.get());
+        old->remove(child.get());
     }
     index = std::min(index, children_.size());
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
-    keep->parent_ = this;
+    child->parent_ = this;
+    DisplayObject& raised = *child;
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     changed();
     if (index + 1 == children_.size())
-        childRaised(*keep);
+        childRaised(raised);
 }
 
 void Group::remove(const DisplayObject* child)

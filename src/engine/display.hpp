@@ -179,7 +179,7 @@ class Group : public DisplayObject
     ~Group() override;
     // Puts the object on top; an object already here moves to the top.
     void insert(const ObjectPtr& child);
-    void insertAt(std::size_t index, const ObjectPtr& child);
+    void insertAt(std::size_t index, ObjectPtr child);
     void remove(const DisplayObject* child);
     void clear();
     std::size_t size() const { return children_.size(); }

@@ -62,7 +62,7 @@ bool Engine::key(const KeyEvent& event)
 
 void Engine::addKeyListener(std::function<bool(const KeyEvent&)> listener, Guard owner)
 {
-    keyListeners_.push_back({std::move(listener), owner});
+    keyListeners_.push_back({std::move(listener), std::move(owner)});
 }
 
 bool Engine::needsDraw() const

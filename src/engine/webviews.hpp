@@ -70,7 +70,7 @@ class WebView
     void onUrlRequest(std::function<bool(const UrlRequest&)> handler, Guard owner = {})
     {
         urlHandler_ = std::move(handler);
-        urlOwner_ = owner;
+        urlOwner_ = std::move(owner);
     }
     // Whether nothing is shown when the page fails (advertisements).
     void setQuietFailure(bool quiet);

@@ -163,7 +163,7 @@ fs::path findResources(const fs::path& executable)
         return VESK_SOURCE_ASSETS;
 #endif
     // Installed: <prefix>/bin/vesk beside <prefix>/share/vesk.
-    const fs::path installed = here.parent_path() / "share" / "vesk";
+    fs::path installed = here.parent_path() / "share" / "vesk";
     if (fs::is_directory(installed, ec))
         return installed;
 #ifdef VESK_INSTALLED_ASSETS

@@ -85,7 +85,7 @@ class ImageCache
     };
     bool decode(const std::string& file, Picture& out);
     bool decodeBytes(const std::string& bytes, Picture& out);
-    const Picture* keep(const std::string& name, const Picture& p);
+    const Picture* keep(const std::string& file, const Picture& p);
     void evict();
 
     SDL_Renderer* renderer_;

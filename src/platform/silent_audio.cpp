@@ -66,7 +66,8 @@ double mp3Duration(const std::string& b)
         const int rate = rates[rateIndex] >> (mpeg1 ? 0 : (version == 2 ? 1 : 2));
         const int bitrate = bitrates[mpeg1 ? 0 : 1][bitrateIndex] * 1000;
         const int samples = mpeg1 ? 1152 : 576;
-        const std::size_t length = static_cast<std::size_t>(samples / 8 * bitrate / rate + ((h2 >> 1) & 1));
+        const int frameBytes = samples / 8 * bitrate / rate + ((h2 >> 1) & 1);
+        const auto length = static_cast<std::size_t>(frameBytes);
         if (length < 4)
             break;
         ms += 1000.0 * samples / rate;

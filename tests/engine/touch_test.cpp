@@ -34,6 +34,26 @@ TEST(Touch, ButtonKeepsItsTouchAndReportsReleaseOutsideAsCancelled)
     EXPECT_EQ(log, (std::vector<Phase>{Phase::Began, Phase::Ended}));
 }
 
+// The group's own slot is the only owner of the child it moves: the move must not free it.
+TEST(Touch, ChildMovedFromItsOwnSlotStaysAliveAndTakesTheTouch)
+{
+    TestEngine t;
+    std::vector<Phase> below, above;
+    auto group = t.engine.stage().add<Group>();
+    addButton(*group, {100, 100, 50, 50}, below);
+    addButton(*group, {100, 100, 50, 50}, above);
+    const std::weak_ptr<DisplayObject> moved = group->child(0);
+
+    group->insertAt(group->size(), group->child(0));
+    ASSERT_EQ(group->size(), 2u);
+    EXPECT_EQ(group->child(1), moved.lock());
+
+    t.touch(1, Phase::Began, 120, 120);
+    t.touch(1, Phase::Ended, 120, 120);
+    EXPECT_EQ(below, (std::vector<Phase>{Phase::Began, Phase::Ended}));
+    EXPECT_TRUE(above.empty());
+}
+
 TEST(Touch, ButtonSwitchedOffMidTouchStillGetsItsEnd)
 {
     TestEngine t;

@@ -57,11 +57,13 @@ done
 
 # Content points are window pixels halved: the window opens at 960 x 640.
 click() { xdotool mousemove --window "$window" $(($1 * 2)) $(($2 * 2)) click 1; sleep 0.3; }
+# The scene the game last entered.
+scene() { sed -n 's/^scene //p' "$tmp/console" | tail -n1; }
 # Waits until the game has entered a scene, whatever speed this machine runs it at, then for
 # that scene's fades (in game time, which may lag the wall's).
 reach() {
     for _ in $(seq 300); do
-        [ "$(sed -n 's/^scene //p' "$tmp/console" | tail -n1)" = "$1" ] && { sleep "${2:-0.5}"; return; }
+        [ "$(scene)" = "$1" ] && { sleep "${2:-0.5}"; return; }
         kill -0 "$vesk_pid" 2>/dev/null || fail "the game ended"
         sleep 0.1
     done
@@ -77,8 +79,13 @@ chord() {
 
 reach scene.Opening 2.5
 click 110 240             # Continue
-sleep 1.5
-click 340 230             # into the house
+# The card that leads into the house fades in on game time, which a loaded machine runs late:
+# click again while the title stays (on the title itself nothing lies there).
+for _ in $(seq 10); do
+    sleep 1.5
+    [ "$(scene)" = scene.Opening ] || break
+    click 340 230         # into the house
+done
 reach scene.vesk.main_a 4 # past wall A's fade-in
 click 452 195             # right arrow: wall B
 reach scene.vesk.main_b

@@ -73,11 +73,14 @@ click() {
     fail "the click at $1, $2 did not reach the game"
 }
 
+# The scene the game last entered.
+scene() { sed -n 's/^scene //p' "$tmp/console" | tail -n1; }
+
 # Waits until the game has entered a scene, whatever speed this machine runs it at, then for
 # that scene's fades (in game time, which may lag the wall's).
 reach() {
     for _ in $(seq 300); do
-        [ "$(sed -n 's/^scene //p' "$tmp/console" | tail -n1)" = "$1" ] && { sleep "${2:-0.5}"; return; }
+        [ "$(scene)" = "$1" ] && { sleep "${2:-0.5}"; return; }
         kill -0 "$vesk_pid" 2>/dev/null || fail "the game ended"
         sleep 0.1
     done
@@ -86,8 +89,13 @@ reach() {
 
 reach scene.Opening 2.5
 click 110 240   # Continue
-sleep 1.5
-click 340 230   # the tutorial card's Play
+# The tutorial card fades in on game time, which a loaded machine runs late: Play again while the
+# title stays (on the title itself nothing lies there).
+for _ in $(seq 10); do
+    sleep 1.5
+    [ "$(scene)" = scene.Opening ] || break
+    click 340 230   # the tutorial card's Play
+done
 reach scene.vesk.main_a 4
 click 27 195    # wall A's left arrow: wall D
 reach scene.vesk.main_d

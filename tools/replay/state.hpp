@@ -9,6 +9,6 @@
 namespace vesk::replay {
 
 // What the player would see and could touch now, as one JSON object.
-nlohmann::json state(game::Context& context, const std::vector<std::string>& opened);
+nlohmann::json state(game::Context& ctx, const std::vector<std::string>& opened);
 
 } // namespace vesk::replay

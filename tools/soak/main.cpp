@@ -267,7 +267,7 @@ class Run
         std::vector<std::pair<int, engine::Point>> f;
         for (int i = 0; i < fingers; ++i) {
             const int id = 4 + i;
-            f.push_back({id, target()});
+            f.emplace_back(id, target());
             command("down " + std::to_string(id) + " " + at(f.back().second));
         }
         const int steps = pick(1, 8);

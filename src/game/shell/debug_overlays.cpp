@@ -122,7 +122,7 @@ void startGlobalChecker(Context& ctx)
             for (const auto& [name, value] : ctx.names()) {
                 if (name.find("sound") != std::string::npos)
                     continue;
-                console.line("k " + name + " v " + value);
+                console.line(std::string("k ").append(name).append(" v ").append(value));
                 ++count;
             }
             console.line("_g_n\t" + std::to_string(count));

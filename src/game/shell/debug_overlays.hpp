@@ -31,11 +31,11 @@ std::shared_ptr<FpsOverlay> createFps(Context& context, double top,
                                       std::function<double()> textureBytes = {});
 
 // `getDebugGroup`: a dim panel with the overlay and three clock and counter lines.
-std::shared_ptr<engine::Group> getDebugGroup(Context& context, std::function<double()> textureBytes = {});
+std::shared_ptr<engine::Group> getDebugGroup(Context& ctx, std::function<double()> textureBytes = {});
 
 // `globalChecker`: on the first frame and every hundredth, lists the context's named members
 // (the sounds left out) on the console.
-void startGlobalChecker(Context& context);
+void startGlobalChecker(Context& ctx);
 
 // Everything above at once, as the replay's `debug` starts it.
 void startDebugOverlays(Context& context, std::function<double()> textureBytes = {});

@@ -14,7 +14,7 @@ namespace vesk::platform {
 struct WebLimits
 {
     long timeoutMs = 10000;
-    std::size_t maxBytes = 2 * 1024 * 1024;
+    std::size_t maxBytes = std::size_t{2} * 1024 * 1024;
     long maxRedirects = 5;
 };
 

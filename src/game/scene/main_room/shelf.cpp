@@ -272,19 +272,23 @@ class MainBShelfWaki : public View
 
         area({0, 0, 160, 200}).onRelease([this] { go(baseScene); });
         // A screw still in takes the touch, also when it does nothing.
-        for (auto [rect, screw, other] : {std::tuple{lowerScrew, &r.shelf_neji_sita, &r.shelf_neji_ue},
-                                          std::tuple{upperScrew, &r.shelf_neji_ue, &r.shelf_neji_sita}})
-            area(rect)
-                .liveWhile([screw] { return *screw != 1; })
-                .wants(Item::Screwdriver, [this, screw, other] {
-                    play(sounds.neji_sound);
-                    *screw = 1;
-                    // The screwdriver stays selected for the second screw.
-                    if (*other == 1) {
-                        ctx.itemPanelHandler.hide();
-                        ctx.viewGroup.hide();
-                    }
-                });
+        struct Screw
+        {
+            engine::Rect rect;
+            int* out;
+            const int* other;
+        };
+        for (const Screw s : {Screw{lowerScrew, &r.shelf_neji_sita, &r.shelf_neji_ue},
+                              Screw{upperScrew, &r.shelf_neji_ue, &r.shelf_neji_sita}})
+            area(s.rect).liveWhile([s] { return *s.out != 1; }).wants(Item::Screwdriver, [this, s] {
+                play(sounds.neji_sound);
+                *s.out = 1;
+                // The screwdriver stays selected for the second screw.
+                if (*s.other == 1) {
+                    ctx.itemPanelHandler.hide();
+                    ctx.viewGroup.hide();
+                }
+            });
         area(fallenKey).liveWhile(keyThere).onRelease(
             [this] { pickUp(Item::ShelfKey, "img/vesk/items/item_shelf_key.png", 200, 200); });
         backArrow([&r] { return std::string(r.main_b_shelf == 1 ? baseScene : wallScene); });
