@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstddef>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -75,12 +76,14 @@ bool blendModulated(const SDL_Surface& picture, SDL_Surface& target, int x, int 
         return true;
     const std::uint32_t mod[4] = {b, g, r, a};
     for (int row = 0; row < area.h; ++row) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(picture.pixels) +
-                                                                  (area.y - y + row) * picture.pitch) +
+        const auto* from = reinterpret_cast<const std::uint32_t*>(
+                               static_cast<const Uint8*>(picture.pixels) +
+                               static_cast<std::ptrdiff_t>(area.y - y + row) * picture.pitch) +
                            (area.x - x);
-        auto* into = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target.pixels) +
-                                                      (area.y + row) * target.pitch) +
-                     area.x;
+        auto* into =
+            reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target.pixels) +
+                                             static_cast<std::ptrdiff_t>(area.y + row) * target.pitch) +
+            area.x;
         int i = 0;
 #if defined(__SSE2__)
         const __m128i modLanes = _mm_set_epi16(a, r, g, b, a, r, g, b);

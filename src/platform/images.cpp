@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <climits>
+#include <cstddef>
 
 namespace vesk::platform {
 
@@ -19,7 +20,8 @@ bool allTransparent(const SDL_Surface& s)
     if (f.BytesPerPixel != 4 || f.Amask == 0 || SDL_MUSTLOCK(&s))
         return false;
     for (int y = 0; y < s.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * s.pitch);
         for (int x = 0; x < s.w; ++x)
             if (row[x] & f.Amask)
                 return false;
