@@ -175,38 +175,51 @@ def valve_scale(bands):
     svg(f'valve_scale_{bands}', w, h, ''.join(body))
 
 
-def radio_face():
+def radio_dial():
     # The radio's face, 410 x 290 (the set's millimetres): the ring of eight moons, clockwise from the
-    # top, new to thin crescent lit at the left; under it three knob seats with eight ticks and their stars.
+    # top, new to thin crescent lit at the left; under it three knob seats with eight ticks each and
+    # their stars. The middle seat stands higher, as the knobs sit on an arc; the set's knobs (which
+    # the game turns) stand on these seats, so the seats here carry no pointer.
     w, h = 410, 290
     ink, cream = '#1a120a', '#e8dcb8'
+    ring = (205, 67.7)
+    seats = ((141.8, 171.8, 1), (205, 157.2, 2), (267.6, 171.9, 3))
     body = [f'<rect width="{w}" height="{h}" fill="#2a1c12"/>',
-            # the speaker cloth at the sides
+            # the speaker cloth in the upper corners
             f'<pattern id="g" width="8" height="8" patternUnits="userSpaceOnUse"><rect width="8" height="8" fill="#5a4630"/>'
             f'<path d="M 0 4 L 8 4 M 4 0 L 4 8" stroke="#3e2e1e" stroke-width="2"/></pattern>',
-            f'<rect x="14" y="14" width="92" height="150" rx="10" fill="url(#g)"/>',
-            f'<rect x="304" y="14" width="92" height="150" rx="10" fill="url(#g)"/>',
-            f'<circle cx="205" cy="95" r="88" fill="#1e2a40"/>',
-            f'<circle cx="205" cy="95" r="88" fill="none" stroke="#8a6a3a" stroke-width="5"/>',
-            f'<circle cx="205" cy="95" r="12" fill="#8a6a3a"/>']
+            f'<rect x="14" y="12" width="106" height="112" rx="10" fill="url(#g)"/>',
+            f'<rect x="290" y="12" width="106" height="112" rx="10" fill="url(#g)"/>',
+            f'<circle cx="{ring[0]}" cy="{ring[1]}" r="56" fill="#1e2a40"/>',
+            f'<circle cx="{ring[0]}" cy="{ring[1]}" r="56" fill="none" stroke="#8a6a3a" stroke-width="4"/>',
+            f'<circle cx="{ring[0]}" cy="{ring[1]}" r="8" fill="#8a6a3a"/>']
     for k in range(8):
         a = math.radians(45 * k - 90)
-        mx, my = 205 + 62 * math.cos(a), 95 + 62 * math.sin(a)
-        body.append(moon(mx, my, 18, k, dark='#0b0f16', lit='#f6eed0').replace('opacity="0.9"', ''))
-        body.append(f'<circle cx="{mx:.1f}" cy="{my:.1f}" r="18.5" fill="none" stroke="#a08a5a" stroke-width="1.6"/>')
-    # knob seats: a brass ring, eight ticks (the top one long), stars under it
-    for i, n in enumerate((1, 2, 3)):
-        cx, cy = 85 + 120 * i, 215
-        body.append(f'<circle cx="{cx}" cy="{cy}" r="40" fill="{cream}"/>')
+        mx, my = ring[0] + 39 * math.cos(a), ring[1] + 39 * math.sin(a)
+        body.append(moon(mx, my, 12.5, k, dark='#0b0f16', lit='#f6eed0').replace('opacity="0.9"', ''))
+        body.append(f'<circle cx="{mx:.1f}" cy="{my:.1f}" r="13" fill="none" stroke="#a08a5a" stroke-width="1.3"/>')
+    # knob seats: a cream disc, eight ticks round the knob (the top one long), the stars under it
+    for cx, cy, n in seats:
+        body.append(f'<circle cx="{cx}" cy="{cy}" r="27" fill="{cream}"/>')
+        body.append(f'<circle cx="{cx}" cy="{cy}" r="27" fill="none" stroke="#8a6a3a" stroke-width="2"/>')
         for k in range(8):
             a = math.radians(45 * k - 90)
-            r0 = 28 if k == 0 else 31
-            body.append(f'<line x1="{cx + r0 * math.cos(a):.1f}" y1="{cy + r0 * math.sin(a):.1f}" x2="{cx + 39 * math.cos(a):.1f}" '
-                        f'y2="{cy + 39 * math.sin(a):.1f}" stroke="{ink}" stroke-width="{5 if k == 0 else 3.5}"/>')
+            r0 = 18.5 if k == 0 else 20
+            body.append(f'<line x1="{cx + r0 * math.cos(a):.1f}" y1="{cy + r0 * math.sin(a):.1f}" x2="{cx + 26 * math.cos(a):.1f}" '
+                        f'y2="{cy + 26 * math.sin(a):.1f}" stroke="{ink}" stroke-width="{3.6 if k == 0 else 2.6}" stroke-linecap="round"/>')
         for s in range(n):
-            sx = cx + (s - (n - 1) / 2) * 24
-            body.append(star(sx, 272, 10).replace('#fbf3d6', '#f1d27a'))
-    svg('radio_face', w, h, ''.join(body))
+            sx = cx + (s - (n - 1) / 2) * 16
+            body.append(star(sx, cy + 37, 7).replace('#fbf3d6', '#f1d27a'))
+    # the emblem the chest's lock shares, three wooden bars, on a brass plaque at the lower left
+    ex, ey = 30, 150
+    body.append(f'<g transform="translate({ex} {ey}) scale(0.36)"><rect width="200" height="130" fill="#b08a48"/>'
+                f'<rect x="6" y="6" width="188" height="118" rx="10" fill="none" stroke="{ink}" stroke-width="6"/>'
+                + ''.join(f'<rect x="{34 + 50 * i}" y="24" width="32" height="82" rx="5" fill="{ink}"/>'
+                          f'<line x1="{42 + 50 * i}" y1="34" x2="{42 + 50 * i}" y2="96" stroke="#b08a48" stroke-width="3"/>'
+                          for i in range(3)) + '</g>')
+    # the power switch's plate at the right
+    body.append(f'<rect x="312" y="140" width="36" height="66" rx="5" fill="#3a2a1a" stroke="#8a6a3a" stroke-width="2"/>')
+    svg('radio_dial', w, h, ''.join(body))
 
 
 def painting_ship():
@@ -236,7 +249,7 @@ painting_c()
 valve_scale(1)
 valve_scale(2)
 valve_scale(3)
-radio_face()
+radio_dial()
 ruler()
 lighthouses()
 bars()

@@ -36,7 +36,7 @@ void Engine::frame(double ms)
     tweens_.advance();
     stage_->advance(clock_);
     audio_.advance();
-    webViews_.advance();
+    webViews_.advance(console_);
 }
 
 void Engine::touch(const TouchInput& input)

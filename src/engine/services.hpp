@@ -19,7 +19,8 @@ class Storage
     virtual std::optional<std::string> readDocument(const std::string& name) const = 0;
     virtual bool documentExists(const std::string& name) const = 0;
     // Replaces a document whole: the old content stays intact unless the new one is complete.
-    // Returns false, with the reason in `error`, when it could not be written.
+    // Returns false, with the reason in `error`, when it could not be written. A write that
+    // succeeded but may not be durable returns true and leaves a warning in `error`.
     virtual bool writeDocument(const std::string& name, const std::string& contents, std::string* error) = 0;
     virtual bool copyDocument(const std::string& from, const std::string& to, std::string* error) = 0;
 };

@@ -26,6 +26,7 @@ void WebView::request(const std::string& address, bool resource)
     resource_ = resource;
     scrollY_ = 0;
     dirty_ = true;
+    failureTold_ = false;
     if (content_)
         content_->load(address, resource);
 }
@@ -98,16 +99,25 @@ bool WebViews::handleTouch(const TouchInput& input)
     return false;
 }
 
-void WebViews::advance()
+void WebViews::advance(Console& console)
 {
     const auto before = views_.size();
     std::erase_if(views_, [](const std::shared_ptr<WebView>& v) { return v->removed_; });
     changed_ = changed_ || views_.size() != before;
+    // One view takes in what it loaded per frame: laying out a page may cost a good part of a
+    // frame, and several arriving together must not stall one.
+    bool tookIn = false;
     for (auto& v : views_) {
         if (!v->content_)
             continue;
-        if (v->content_->poll())
+        if (!tookIn && v->content_->poll()) {
             v->laidOutWidth_ = -1;
+            tookIn = true;
+        }
+        if (v->failed() && !v->failureTold_) {
+            v->failureTold_ = true;
+            console.line("web page " + v->address_ + " not shown: " + v->content_->failure());
+        }
         if (v->laidOutWidth_ != v->frame_.w) {
             v->content_->layout(v->frame_.w);
             v->laidOutWidth_ = v->frame_.w;

@@ -3,6 +3,7 @@
 #include "canvas.hpp"
 #include "geometry.hpp"
 #include "lifetime.hpp"
+#include "services.hpp"
 #include "stage.hpp"
 
 #include <functional>
@@ -40,6 +41,8 @@ class WebContent
     virtual WebLink linkAt(Point pagePoint) const = 0;
     virtual bool loading() const = 0;
     virtual bool failed() const = 0;
+    // Why it failed, in a few words for the console.
+    virtual std::string failure() const = 0;
 };
 
 class WebContentFactory
@@ -93,6 +96,7 @@ class WebView
     Guard urlOwner_;
     bool quietFailure_ = false;
     bool removed_ = false;
+    bool failureTold_ = false;
     bool dirty_ = true;
     double laidOutWidth_ = -1;
     double scrollY_ = 0;
@@ -113,7 +117,8 @@ class WebViews
     std::shared_ptr<WebView> create(Rect frame);
     // True when a web view took the touch.
     bool handleTouch(const TouchInput& input);
-    void advance();
+    // Picks up finished loads; a page that failed says why on the console, once.
+    void advance(Console& console);
     void draw(Canvas& canvas, Point contentSize);
     // The open views, bottom to top.
     const std::vector<std::shared_ptr<WebView>>& views() const { return views_; }

@@ -13,8 +13,6 @@ namespace vesk::platform {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 std::optional<std::string> readWhole(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
@@ -25,6 +23,8 @@ std::optional<std::string> readWhole(const fs::path& p)
     return s.str();
 }
 
+namespace {
+
 bool fail(std::string* error, const std::string& what)
 {
     if (error)
@@ -34,8 +34,16 @@ bool fail(std::string* error, const std::string& what)
 
 } // namespace
 
-FileStorage::FileStorage(fs::path resources, fs::path documents)
-    : resources_(std::move(resources)), documents_(std::move(documents))
+WriteCalls WriteCalls::system()
+{
+    return {[](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+            [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
+            [](int fd) { return ::fsync(fd); }, [](int fd) { return ::close(fd); },
+            [](const char* from, const char* to) { return ::rename(from, to); }};
+}
+
+FileStorage::FileStorage(fs::path resources, fs::path documents, WriteCalls calls)
+    : resources_(std::move(resources)), documents_(std::move(documents)), calls_(std::move(calls))
 {
     std::error_code ec;
     fs::create_directories(documents_, ec);
@@ -97,45 +105,44 @@ bool FileStorage::writeDocument(const std::string& name, const std::string& cont
     // Write beside the target, make it durable, then swap it in: an interruption at any
     // moment leaves either the old file or the new one.
     const fs::path temporary = target.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const auto abandon = [&](int fd, const std::string& what) {
+        const int saved = errno;
+        if (fd >= 0)
+            calls_.close(fd);
+        ::unlink(temporary.c_str());
+        errno = saved;
+        return fail(error, what);
+    };
+    const int fd = calls_.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return fail(error, "cannot create " + temporary.string());
-    std::size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int saved = errno;
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            errno = saved;
-            return fail(error, "cannot write " + temporary.string());
+        return abandon(-1, "cannot create " + temporary.string());
+    for (std::size_t written = 0; written < contents.size();) {
+        const ssize_t n = calls_.write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0) // no progress: trying again would never end
+                errno = EIO;
+            return abandon(fd, "cannot write " + temporary.string());
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        const int saved = errno;
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        errno = saved;
-        return fail(error, "cannot sync " + temporary.string());
-    }
-    if (::close(fd) != 0) {
-        ::unlink(temporary.c_str());
-        return fail(error, "cannot close " + temporary.string());
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(temporary.c_str());
-        errno = saved;
-        return fail(error, "cannot replace " + target.string());
-    }
-    // The rename itself is durable only once the folder is synced.
-    if (const int dir = ::open(documents_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    if (calls_.sync(fd) != 0)
+        return abandon(fd, "cannot sync " + temporary.string());
+    // A failed close leaves the descriptor undefined: it is not closed twice.
+    if (calls_.close(fd) != 0)
+        return abandon(-1, "cannot close " + temporary.string());
+    if (calls_.rename(temporary.c_str(), target.c_str()) != 0)
+        return abandon(-1, "cannot replace " + target.string());
+    // The rename itself is durable only once the folder is synced. The new file is in place
+    // already, so a failure here loses nothing and is only told.
+    const int dir = calls_.open(documents_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const bool synced = dir >= 0 && calls_.sync(dir) == 0;
+    if (!synced && error)
+        *error = "the folder " + documents_.string() + " was not synced, so " + name +
+                 " may not outlast a power cut: " + std::strerror(errno);
+    if (dir >= 0)
+        calls_.close(dir);
     return true;
 }
 

@@ -3,14 +3,32 @@
 #include "engine/services.hpp"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/types.h>
 
 namespace vesk::platform {
+
+// The system calls that replacing a document makes. A test swaps one for a failing or short
+// one to prove that every step of a write can fail and leave the old document whole.
+struct WriteCalls
+{
+    std::function<int(const char* path, int flags, mode_t mode)> open;
+    std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
+    std::function<int(int fd)> sync; // the file's, then the folder's
+    std::function<int(int fd)> close;
+    std::function<int(const char* from, const char* to)> rename;
+
+    static WriteCalls system();
+};
 
 // Resources from a read-only folder, documents in a writable one.
 class FileStorage : public engine::Storage
 {
   public:
-    FileStorage(std::filesystem::path resources, std::filesystem::path documents);
+    FileStorage(std::filesystem::path resources, std::filesystem::path documents,
+                WriteCalls calls = WriteCalls::system());
 
     std::optional<std::string> readResource(const std::string& path) const override;
     bool resourceExists(const std::string& path) const override;
@@ -28,7 +46,11 @@ class FileStorage : public engine::Storage
     static std::filesystem::path inside(const std::filesystem::path& root, const std::string& name);
     std::filesystem::path resources_;
     std::filesystem::path documents_;
+    WriteCalls calls_;
 };
+
+// A whole file's bytes, or nothing when it can't be read.
+std::optional<std::string> readWhole(const std::filesystem::path& p);
 
 // Where the assets are: beside the executable's build tree, or where the install put them.
 std::filesystem::path findResources(const std::filesystem::path& executable);

@@ -53,6 +53,7 @@ class FakeWeb : public engine::WebContentFactory
         WebLink linkAt(engine::Point) const override { return web.link; }
         bool loading() const override { return false; }
         bool failed() const override { return false; }
+        std::string failure() const override { return {}; }
     };
 };
 

@@ -1,3 +1,4 @@
+#include "failing_calls.hpp"
 #include "platform/file_storage.hpp"
 
 #include <csignal>
@@ -12,6 +13,7 @@ namespace vesk::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using vesk::testing::FailingCalls;
 
 struct TempDir
 {
@@ -104,6 +106,47 @@ TEST(FileStorage, AWriteThatCantBeSwappedInLeavesNoTemporary)
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(fs::is_directory(dir.path / "docs" / "Game_Data" / "inside"));
     EXPECT_EQ(names(dir.path / "docs"), std::vector<std::string>{"Game_Data"});
+}
+
+TEST(FileStorage, AFailureAtAnyStepOfAWriteKeepsTheOldFileWhole)
+{
+    const std::string fresh = R"({"game_start":1,"key_drop":1})";
+    struct Case
+    {
+        FailingCalls::Step step;
+        const char* reasonHas;
+        bool replaced;
+    } cases[] = {
+        {FailingCalls::Open, "cannot create", false},
+        {FailingCalls::Write, "No space left", false},
+        {FailingCalls::ShortThenFull, nullptr, true},
+        {FailingCalls::ShortThenFail, "No space left", false},
+        {FailingCalls::StuckWrite, "cannot write", false},
+        {FailingCalls::Sync, "cannot sync", false},
+        {FailingCalls::Close, "cannot close", false},
+        {FailingCalls::Rename, "cannot replace", false},
+        {FailingCalls::FolderOpen, "not outlast", true},
+        {FailingCalls::FolderSync, "not outlast", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        TempDir dir;
+        ASSERT_TRUE(
+            FileStorage(dir.path / "res", dir.path / "docs").writeDocument("Game_Data", "{}", nullptr));
+        FailingCalls failing;
+        failing.step = c.step;
+        FileStorage s(dir.path / "res", dir.path / "docs", failing.calls());
+        std::string error;
+        const bool written = s.writeDocument("Game_Data", fresh, &error);
+        EXPECT_EQ(written, c.replaced);
+        if (c.reasonHas)
+            EXPECT_NE(error.find(c.reasonHas), std::string::npos) << error;
+        else
+            EXPECT_EQ(error, "");
+        EXPECT_EQ(s.readDocument("Game_Data").value(), c.replaced ? fresh : "{}");
+        EXPECT_EQ(names(dir.path / "docs"), std::vector<std::string>{"Game_Data"});
+        EXPECT_EQ(failing.opened, failing.closes) << "a descriptor leaks";
+    }
 }
 
 TEST(FileStorage, NamesCantLeaveTheirFolder)

@@ -17,7 +17,9 @@
 namespace vesk::testing {
 
 // A small HTTP server on 127.0.0.1 for the tests of web pages. Each route answers with a body,
-// or misbehaves: "forever" sends without end, "silent" takes the request and never answers.
+// or misbehaves: "forever" sends without end, "chunked" sends small chunks without end, "silent"
+// takes the request and never answers, "stall" sends its headers and then nothing, "huge" says
+// its body is 4 GB.
 // It stops when destroyed, and never runs longer than a minute.
 class LoopbackServer
 {
@@ -27,13 +29,17 @@ class LoopbackServer
         Page,
         Forever,
         Silent,
-        Redirect
+        Redirect,
+        Chunked,
+        Stall,
+        Huge
     };
     struct Route
     {
         Kind kind = Kind::Page;
         std::string body; // the page, or where a redirect leads
         std::string type = "text/html; charset=utf-8";
+        std::string headers; // more header lines, each ending in \r\n
     };
 
     LoopbackServer()
@@ -120,9 +126,20 @@ class LoopbackServer
         if (!found)
             send(fd, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         else if (r.kind == Kind::Page)
-            send(fd, "HTTP/1.1 200 OK\r\nContent-Type: " + r.type + "\r\nContent-Length: " +
+            send(fd, "HTTP/1.1 200 OK\r\nContent-Type: " + r.type + "\r\n" + r.headers + "Content-Length: " +
                          std::to_string(r.body.size()) + "\r\nConnection: close\r\n\r\n" + r.body);
-        else if (r.kind == Kind::Redirect)
+        else if (r.kind == Kind::Chunked) {
+            send(fd, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nTransfer-Encoding: chunked\r\n\r\n");
+            const std::string chunk = "400\r\n" + std::string(1024, 'x') + "\r\n";
+            while (!expired() && send(fd, chunk))
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        } else if (r.kind == Kind::Stall || r.kind == Kind::Huge) {
+            send(fd, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n" +
+                         std::string(r.kind == Kind::Huge ? "Content-Length: 4294967296\r\n" : "") +
+                         "\r\n<html>");
+            while (!expired() && (r.kind == Kind::Stall || send(fd, std::string(16384, 'x'))))
+                std::this_thread::sleep_for(std::chrono::milliseconds(r.kind == Kind::Stall ? 20 : 0));
+        } else if (r.kind == Kind::Redirect)
             send(fd, "HTTP/1.1 302 Found\r\nLocation: " + r.body +
                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         else if (r.kind == Kind::Forever) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
+#include <time.h>
 
 using namespace vesk;
 using namespace vesk::engine;
@@ -17,6 +18,13 @@ using vesk::testing::LoopbackServer;
 namespace {
 
 namespace fs = std::filesystem;
+
+// A frame's budget, on the processor: the sanitizers' build is several times slower and has none.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double frameBudget = 1e9;
+#else
+constexpr double frameBudget = Engine::frameMs / 1000;
+#endif
 
 // Every character is half the font size wide.
 class FixedMeasurer : public TextMeasurer
@@ -85,7 +93,9 @@ struct WebEngine
     vesk::testing::QuietSystem system;
     FixedMeasurer measurer;
     platform::HtmlContentFactory factory;
-    Engine engine{{audio, storage, system, &measurer, &factory, [](const std::string&) {}}};
+    std::vector<std::string> console;
+    Engine engine{{audio, storage, system, &measurer, &factory,
+                   [this](const std::string& line) { console.push_back(line); }}};
 
     // Runs frames until the condition holds or the real time is up; pages load in real time.
     bool runUntil(const std::function<bool()>& done, double seconds = 5)
@@ -98,6 +108,29 @@ struct WebEngine
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return false;
+    }
+    // Runs frames as runUntil does, timing each one with its drawing: the slowest, or a negative
+    // number when the time was up first. Timed on this thread's own processor clock, so that a
+    // busy machine that sets the test aside for a moment doesn't count as a slow frame.
+    double slowestFrameUntil(const std::function<bool()>& done, double seconds = 5)
+    {
+        const auto busy = [] {
+            timespec t{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        };
+        double slowest = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            const double start = busy();
+            engine.frame();
+            draw();
+            slowest = std::max(slowest, busy() - start);
+            if (done())
+                return slowest;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return -1;
     }
     bool loaded(const std::shared_ptr<WebView>& v, double seconds = 5)
     {
@@ -341,24 +374,73 @@ TEST(WebView, FailingPageShowsANoticeWithinItsLimitsWhileFramesRun)
         quiet->setQuietFailure(true);
         view->request(c.address);
         quiet->request(c.address);
-        double slowest = 0;
-        const bool failed = w.runUntil(
-            [&] {
-                const auto start = std::chrono::steady_clock::now();
-                w.engine.frame();
-                slowest = std::max(
-                    slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-                return view->failed() && quiet->failed();
-            },
-            c.withinSeconds);
-        ASSERT_TRUE(failed) << c.address;
-        EXPECT_LT(slowest, 0.25) << c.address;
+        const double slowest =
+            w.slowestFrameUntil([&] { return view->failed() && quiet->failed(); }, c.withinSeconds);
+        ASSERT_GE(slowest, 0) << c.address << " has not failed";
+        EXPECT_LT(slowest, frameBudget) << c.address;
         const RecordingCanvas drawn = w.draw();
         ASSERT_EQ(drawn.texts.size(), 1u) << c.address; // the quiet one shows nothing
         EXPECT_EQ(drawn.texts[0].what, WebView::failureNotice);
         EXPECT_LT(drawn.texts[0].rect.y, 100);
         view->removeSelf();
         quiet->removeSelf();
+        w.engine.frame();
+    }
+}
+
+TEST(WebView, HostileServersEndInOneConsoleLineWhileFramesKeepTheirPace)
+{
+    LoopbackServer server;
+    server.route("/chunked", {LoopbackServer::Kind::Chunked});
+    server.route("/stall", {LoopbackServer::Kind::Stall});
+    server.route("/huge", {LoopbackServer::Kind::Huge});
+    server.route("/loop", {LoopbackServer::Kind::Redirect, "/loop"});
+    server.route("/gzip", {LoopbackServer::Kind::Page, "<html>not gzip at all</html>", "text/html",
+                           "Content-Encoding: gzip\r\n"});
+    server.route("/png", {LoopbackServer::Kind::Page, "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "image/png"});
+    server.route("/binary",
+                 {LoopbackServer::Kind::Page, std::string(4096, '\0'), "application/octet-stream"});
+    std::string deep;
+    for (int i = 0; i < 5000; ++i)
+        deep += "<div>";
+    server.page("/deep", deep);
+    server.route("/sjis", {LoopbackServer::Kind::Page, "<p>\x82\xa0\x82\xa2 \xff\xfe ok</p>",
+                           "text/html; charset=shift_jis"});
+    struct Case
+    {
+        const char* path;
+        const char* says; // in the console line; null where the page shows
+    } cases[] = {
+        {"/chunked", "too large"},
+        {"/stall", "Timeout"},
+        {"/huge", "too large"},
+        {"/loop", "redirect"},
+        {"/gzip", "Encoding"},
+        {"/png", "not a web page but image/png"},
+        {"/binary", "not a web page but application/octet-stream"},
+        {"/deep", "nested deeper"},
+        {"/sjis", nullptr},
+    };
+    WebEngine w({800, 256 * 1024, 5});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        w.console.clear();
+        auto view = w.engine.webViews().create({0, 0, 200, 100});
+        view->request(server.url(c.path));
+        // The game's frames keep their pace while the page loads and fails off their thread.
+        const double slowest = w.slowestFrameUntil([&] { return !view->loading(); }, 3);
+        ASSERT_GE(slowest, 0) << "still loading";
+        EXPECT_LT(slowest, frameBudget);
+        w.runUntil([] { return false; }, 0.05); // and say nothing more afterwards
+        EXPECT_EQ(view->failed(), c.says != nullptr);
+        if (c.says) {
+            ASSERT_EQ(w.console.size(), 1u);
+            EXPECT_NE(w.console[0].find(server.url(c.path)), std::string::npos) << w.console[0];
+            EXPECT_NE(w.console[0].find(c.says), std::string::npos) << w.console[0];
+        } else {
+            EXPECT_TRUE(w.console.empty()) << w.console[0];
+        }
+        view->removeSelf();
         w.engine.frame();
     }
 }
@@ -379,6 +461,11 @@ TEST(WebView, HostilePagesFailOrShowWithoutStallingAFrame)
     for (int i = 0; wide.size() < 1900 * 1024; ++i)
         wide += "<span>word" + std::to_string(i) + "</span> ";
     server.page("/wide", wide);
+    // One paragraph of words to the size limit: shown, in part.
+    std::string words = "<p>";
+    while (words.size() < 1900 * 1024)
+        words += "word ";
+    server.page("/words", words);
     WebEngine w;
     auto deepView = w.engine.webViews().create({0, 0, 200, 100});
     auto brokenView = w.engine.webViews().create({0, 100, 200, 100});
@@ -386,18 +473,18 @@ TEST(WebView, HostilePagesFailOrShowWithoutStallingAFrame)
     deepView->request(server.url("/deep"));
     brokenView->request(server.url("/broken"));
     wideView->request(server.url("/wide"));
-    double slowest = 0;
-    ASSERT_TRUE(w.runUntil([&] {
-        const auto start = std::chrono::steady_clock::now();
-        w.engine.frame();
-        slowest = std::max(slowest,
-                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        return !deepView->loading() && !brokenView->loading() && !wideView->loading();
-    }));
-    EXPECT_LT(slowest, 0.5);
+    auto wordsView = w.engine.webViews().create({400, 0, 200, 300});
+    wordsView->request(server.url("/words"));
+    const double slowest = w.slowestFrameUntil([&] {
+        return !deepView->loading() && !brokenView->loading() && !wideView->loading() &&
+               !wordsView->loading();
+    });
+    ASSERT_GE(slowest, 0) << "still loading";
+    EXPECT_LT(slowest, frameBudget); // laid out on the game's thread, within a frame
     EXPECT_TRUE(deepView->failed());
     EXPECT_FALSE(brokenView->failed());
     EXPECT_FALSE(wideView->failed());
+    EXPECT_FALSE(wordsView->failed());
     w.draw();
     w.drag({300, 290}, {300, 10});
     w.tap({100, 150});

@@ -4,6 +4,7 @@
 #include "engine/button.hpp"
 #include "game/data/record.hpp"
 #include "game/data/save_store.hpp"
+#include "options.hpp"
 #include "runner.hpp"
 #include "state.hpp"
 
@@ -108,6 +109,12 @@ const std::vector<std::string>* liveScript = nullptr;
 // Every view a quiet check found the game in, to show how far the input got.
 std::set<std::string> viewsReached;
 std::string liveFile;
+
+// How much of each kind of input the runs gave, to show that the mix reached the game.
+struct Tally
+{
+    long taps = 0, drags = 0, severalFingers = 0, cancels = 0, waits = 0, backs = 0, alerts = 0, selects = 0;
+} tally;
 
 void writeLiveScript()
 {
@@ -224,17 +231,21 @@ class Run
         if (engine.alerts().current() && chance(0.5)) {
             const int buttons = static_cast<int>(engine.alerts().current()->buttons.size());
             command("answer " + std::to_string(pick(0, buttons)));
+            ++tally.alerts;
             return;
         }
         const int kind = pick(0, 99);
         if (kind < 40) {
             command("tap " + at(target()));
+            ++tally.taps;
         } else if (kind < 60) {
             drag();
         } else if (kind < 75) {
             command("wait " + std::to_string(pick(0, 6) == 0 ? pick(1000, 4000) : pick(0, 600)));
+            ++tally.waits;
         } else if (kind < 80) {
             command("back");
+            ++tally.backs;
         } else if (kind < 88) {
             const auto live = world_.game().context().liveRecord();
             std::vector<int> held;
@@ -242,20 +253,25 @@ class Run
                 for (int i = 0; i < game::itemCount; ++i)
                     if (live->item[static_cast<std::size_t>(i)] != 0)
                         held.push_back(i + 1);
-            if (!held.empty())
+            if (!held.empty()) {
+                ++tally.selects;
                 attempt("select " +
                         std::to_string(
                             held[static_cast<std::size_t>(pick(0, static_cast<int>(held.size()) - 1))]));
+            }
         } else {
             // A finger left down, or lifted, across other input.
             const int id = pick(1, 3);
             if (down_.count(id)) {
-                command((chance(0.3) ? "cancel " + std::to_string(id)
-                                     : "up " + std::to_string(id) + " " + at(target())));
+                const bool cancel = chance(0.3);
+                command((cancel ? "cancel " + std::to_string(id)
+                                : "up " + std::to_string(id) + " " + at(target())));
+                tally.cancels += cancel;
                 down_.erase(id);
             } else {
                 command("down " + std::to_string(id) + " " + at(target()));
                 down_.insert(id);
+                tally.severalFingers += down_.size() > 1;
             }
         }
     }
@@ -279,6 +295,9 @@ class Run
             command("wait " + std::to_string(pick(0, 100)));
         }
         const bool cancel = chance(0.15);
+        ++tally.drags;
+        tally.severalFingers += fingers > 1;
+        tally.cancels += cancel;
         for (const auto& [id, p] : f)
             command(cancel ? "cancel " + std::to_string(id) : "up " + std::to_string(id) + " " + at(p));
     }
@@ -358,30 +377,18 @@ int usage(const std::string& why)
 int main(int argc, char** argv)
 {
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (i + 1 >= argc)
-            return usage(arg + " needs a value");
-        const std::string value = argv[++i];
-        try {
-            if (arg == "--seed")
-                o.seed = std::stoull(value);
-            else if (arg == "--inputs")
-                o.inputs = std::stol(value);
-            else if (arg == "--seconds")
-                o.seconds = std::stod(value);
-            else if (arg == "--per-run")
-                o.perRun = std::max(1L, std::stol(value));
-            else if (arg == "--saves")
-                o.saves = value;
-            else if (arg == "--failures")
-                o.failures = value;
-            else
-                return usage("unknown option " + arg);
-        } catch (const std::exception&) {
-            return usage("bad value for " + arg);
-        }
-    }
+    const std::string wrong = soak::readOptions(
+        argc, argv,
+        {
+            {"--seed", [&](const std::string& v) { o.seed = std::stoull(v); }},
+            {"--inputs", [&](const std::string& v) { o.inputs = std::stol(v); }},
+            {"--seconds", [&](const std::string& v) { o.seconds = std::stod(v); }},
+            {"--per-run", [&](const std::string& v) { o.perRun = std::max(1L, std::stol(v)); }},
+            {"--saves", [&](const std::string& v) { o.saves = v; }},
+            {"--failures", [&](const std::string& v) { o.failures = v; }},
+        });
+    if (!wrong.empty())
+        return usage(wrong);
     if (o.saves.empty())
         return usage("--saves is needed");
 
@@ -436,6 +443,9 @@ int main(int argc, char** argv)
         }
     }
     std::cout << "vesk-soak: " << done << " inputs from seed " << o.seed << ", no fault, in "
-              << viewsReached.size() << " views\n";
+              << viewsReached.size() << " views: " << tally.taps << " taps, " << tally.drags << " drags, "
+              << tally.severalFingers << " times with several fingers down, " << tally.cancels << " cancels, "
+              << tally.waits << " waits, " << tally.backs << " back keys, " << tally.alerts
+              << " alerts answered, " << tally.selects << " items selected\n";
     return 0;
 }

@@ -106,8 +106,11 @@ bool BirdBox::setFile(const std::optional<std::string>& fileName, const std::opt
     if (!isTable(*table))
         throw SaveStoreError("birdBox: Parameter is no Table data!!");
     std::string reason;
-    if (storage_.writeDocument(*fileName, table->dump(), &reason))
+    if (storage_.writeDocument(*fileName, table->dump(), &reason)) {
+        if (!reason.empty())
+            console_.line("birdBox: " + *fileName + " is saved, but " + reason);
         return true;
+    }
     console_.line("birdBox: " + *fileName + " was not written, the old file is kept (" + reason + ")");
     return false;
 }

@@ -252,6 +252,15 @@ Area View::area(Rect rect)
     return button(hitAreaImage, "", rect);
 }
 
+Area View::link(Rect rect, Condition live, const std::string& target)
+{
+    Area a = area(rect);
+    if (live)
+        a.liveWhile(std::move(live));
+    a.onRelease([this, target] { go(target); });
+    return a;
+}
+
 Area View::button(const std::string& path, const std::string& pressed, Rect rect)
 {
     auto b = std::make_shared<engine::Button>(path, pressed, rect.w, rect.h);

@@ -155,6 +155,9 @@ class View : public engine::Scene
     void insert(const engine::ObjectPtr& object);
 
     Area area(engine::Rect rect);
+    // The way into a close-up: an area that goes to `target`, live while `live` holds (always
+    // without one).
+    Area link(engine::Rect rect, Condition live, const std::string& target);
     // An area with its own pictures (the valve buttons, the overlays' dim).
     Area button(const std::string& path, const std::string& pressed, engine::Rect rect);
     // The wall arrows to the neighbouring walls.

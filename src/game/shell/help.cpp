@@ -196,21 +196,25 @@ std::shared_ptr<HelpPages> helpGroupManager(Context& ctx, std::function<void()> 
     };
     help->insert(getArrowGroup(arrow("prev"), arrow("next")));
 
-    if (titleVariant) {
-        auto close = help->add<Button>("img/remove_002_4848.png", "img/remove_002_over_4848.png", 48, 48);
-        close->setId("pekeButton");
-        close->setAnchor(0, 0);
-        close->setPosition(385, 10);
-        close->setAlpha(0.8);
-        close->onEvent([&ctx, onClose = std::move(onClose)](const ButtonEvent& e) {
-            if (e.phase != Phase::Ended)
-                return;
-            if (ctx.isSE)
-                ctx.engine.audio().play(ctx.sounds.button_sound);
-            onClose();
-        });
-    }
+    if (titleVariant)
+        addPanelClose(ctx, *help, std::move(onClose));
     return help;
+}
+
+void addPanelClose(Context& ctx, Group& panel, std::function<void()> onClose)
+{
+    auto close = panel.add<Button>("img/remove_002_4848.png", "img/remove_002_over_4848.png", 48, 48);
+    close->setId("pekeButton");
+    close->setAnchor(0, 0);
+    close->setPosition(385, 10);
+    close->setAlpha(0.8);
+    close->onEvent([&ctx, onClose = std::move(onClose)](const ButtonEvent& e) {
+        if (e.phase != Phase::Ended)
+            return;
+        if (ctx.isSE)
+            ctx.engine.audio().play(ctx.sounds.button_sound);
+        onClose();
+    });
 }
 
 } // namespace vesk::game

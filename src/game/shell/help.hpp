@@ -66,6 +66,9 @@ std::shared_ptr<HelpPages> helpGroupManager(Context& ctx, std::function<void()> 
 std::shared_ptr<engine::Group> getArrowGroup(std::function<void(const engine::ButtonEvent&)> left,
                                              std::function<void(const engine::ButtonEvent&)> right);
 
+// The close button at the top right of a shell panel: a click, then `onClose`.
+void addPanelClose(Context& ctx, engine::Group& panel, std::function<void()> onClose);
+
 // A full-screen rectangle that swallows touches and taps (the dims and veils of the shell).
 std::shared_ptr<engine::RectShape> makeVeil(double w, double h, engine::Color color, double alpha);
 

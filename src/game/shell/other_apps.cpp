@@ -75,18 +75,7 @@ std::shared_ptr<OtherAppPanel> otherAppGroupManager(Context& ctx, std::function<
     row(ctx, *page, apps.escapeGames, 170, false);
     panel->viewGroupSet.push_back(page);
 
-    auto close = panel->add<Button>("img/remove_002_4848.png", "img/remove_002_over_4848.png", 48, 48);
-    close->setId("pekeButton");
-    close->setAnchor(0, 0);
-    close->setPosition(385, 10);
-    close->setAlpha(0.8);
-    close->onEvent([&ctx, onClose = std::move(onClose)](const ButtonEvent& e) {
-        if (e.phase != Phase::Ended)
-            return;
-        if (ctx.isSE)
-            ctx.engine.audio().play(ctx.sounds.button_sound);
-        onClose();
-    });
+    addPanelClose(ctx, *panel, std::move(onClose));
     return panel;
 }
 

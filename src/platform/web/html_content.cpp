@@ -116,6 +116,13 @@ engine::WebLink classify(const std::string& absolute, bool fromLocalPage)
     return {};
 }
 
+// What a web view shows: HTML, or text; a server that names no type is taken at its word.
+bool isPage(const std::string& contentType)
+{
+    const std::string type = lower(contentType.substr(0, contentType.find(';')));
+    return type.empty() || type == "text/html" || type == "application/xhtml+xml" || type == "text/plain";
+}
+
 } // namespace
 
 struct WebShared
@@ -150,7 +157,7 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
         doc_.reset();
         fonts_.clear();
         widths_.clear();
-        failed_ = false;
+        failure_.clear();
         local_ = resource;
         height_ = 0;
         if (resource) {
@@ -169,19 +176,23 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
             const std::string path = *resourcePending_;
             resourcePending_.reset();
             const auto text = shared_->storage.readResource(path);
-            if (text && text->size() <= shared_->loader.limits().maxBytes)
-                show(*text);
+            if (!text)
+                failure_ = "no such page among the game's own";
+            else if (text->size() > shared_->loader.limits().maxBytes)
+                failure_ = "too large";
             else
-                failed_ = true;
+                show(*text);
             changed = true;
         }
         if (page_ && page_->done()) {
             const auto page = std::move(page_);
-            if (page->ok) {
+            if (!page->ok) {
+                failure_ = page->error;
+            } else if (!isPage(page->type)) {
+                failure_ = "not a web page but " + page->type;
+            } else {
                 base_ = page->finalUrl;
                 show(page->body);
-            } else {
-                failed_ = true;
             }
             changed = true;
         }
@@ -244,7 +255,8 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
     }
 
     bool loading() const override { return resourcePending_ || page_; }
-    bool failed() const override { return failed_; }
+    bool failed() const override { return !failure_.empty(); }
+    std::string failure() const override { return failure_; }
 
   private:
     struct Font
@@ -282,13 +294,14 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
         std::string text = toUtf8(html.substr(0, maxLaidOutBytes));
         const PageShape shape = pageShape(text);
         if (shape.depth > maxNesting) {
-            failed_ = true;
+            failure_ = "nested deeper than " + std::to_string(maxNesting) + " elements";
             return;
         }
         text.resize(shape.cut);
+        words_ = 0;
         doc_ = litehtml::document::createFromUTF8(text.c_str(), this, &shared_->context);
         if (!doc_)
-            failed_ = true;
+            failure_ = "not laid out";
     }
 
     Picture* picture(const char* src, const char* baseurl)
@@ -355,7 +368,18 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
     void split_text(const char* text, const std::function<void(const char*)>& on_word,
                     const std::function<void(const char*)>& on_space) override
     {
-        splitWords(text, on_word, on_space);
+        // Past the limit the rest of the text is left out, so that a wall of words can't
+        // stall the frame that lays it out.
+        splitWords(
+            text,
+            [&](const char* word) {
+                if (words_ < maxWords)
+                    ++words_, on_word(word);
+            },
+            [&](const char* space) {
+                if (words_ < maxWords)
+                    ++words_, on_space(space);
+            });
     }
 
     int pt_to_px(int pt) const override { return pt * 96 / 72; }
@@ -542,7 +566,8 @@ class HtmlContent final : public engine::WebContent, private litehtml::document_
     std::optional<std::string> resourcePending_;
     std::string base_;
     bool local_ = false;
-    bool failed_ = false;
+    std::size_t words_ = 0; // words and spaces of the page so far
+    std::string failure_;   // why the page failed; empty while it hasn't
     int width_ = 1;
     int viewportHeight_ = 0;
     double height_ = 0;

@@ -91,8 +91,13 @@ void WebLoader::run()
             char* effective = nullptr;
             curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective);
             f.finalUrl = effective ? effective : f.url_;
+            char* type = nullptr;
+            curl_easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &type);
+            f.type = type ? type : "";
         } else {
-            f.error = t.tooLarge || code == CURLE_FILESIZE_EXCEEDED ? "too large" : curl_easy_strerror(code);
+            f.error = t.tooLarge || code == CURLE_FILESIZE_EXCEEDED
+                          ? "too large, over " + std::to_string(t.maxBytes / 1024) + " KB"
+                          : curl_easy_strerror(code);
         }
         curl_easy_cleanup(t.easy);
         t.easy = nullptr;

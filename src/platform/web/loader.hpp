@@ -31,6 +31,7 @@ class Fetch
     bool ok = false;
     std::string body;
     std::string finalUrl; // after redirects
+    std::string type;     // the Content-Type the server gave, if any
     std::string error;
 
   private:

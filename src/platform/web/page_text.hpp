@@ -11,8 +11,9 @@ namespace vesk::platform {
 // Deeper pages are refused: the layout walks the tree recursively.
 constexpr int maxNesting = 256;
 // Layout runs on the game's thread, in one go: past these a page is shown only in part.
-constexpr std::size_t maxLaidOutBytes = std::size_t{256} * 1024;
-constexpr int maxElements = 2000;
+constexpr std::size_t maxLaidOutBytes = std::size_t{64} * 1024;
+constexpr int maxElements = 600;
+constexpr std::size_t maxWords = 2000;
 
 // The page as valid UTF-8: a byte-order mark dropped, broken sequences replaced.
 std::string toUtf8(const std::string& bytes);

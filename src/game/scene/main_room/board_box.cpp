@@ -6,8 +6,8 @@ namespace vesk::game {
 namespace {
 
 // Where the pictures without a given place lie; they are baked to these rectangles.
-constexpr engine::Rect bookInBox{205, 105, 130, 90};
-constexpr engine::Rect board{110, 25, 280, 165};
+constexpr engine::Rect bookInBox{130, 50, 270, 120};
+constexpr engine::Rect board{90, 20, 310, 180};
 
 class BoardBox : public View
 {

@@ -9,7 +9,7 @@ namespace {
 using engine::Property;
 
 // Where the pictures without a given place lie; they are baked to these rectangles.
-constexpr engine::Rect sackInChest{160, 95, 160, 90};
+constexpr engine::Rect sackInChest{140, 80, 200, 120};
 constexpr double sliderW = 42, sliderH = 62;
 
 struct SliderPlaces

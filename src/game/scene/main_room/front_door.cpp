@@ -11,14 +11,14 @@ using engine::Phase;
 
 // Where the pictures without a given place lie; they are baked to these rectangles.
 constexpr engine::Rect doorway{125, 0, 221.5, 320};
-constexpr engine::Rect doorUpperScrew{146, 236, 14, 14};
-constexpr engine::Rect doorLowerScrew{146, 256, 14, 14};
-constexpr engine::Rect doorPictureEdge{0, 55, 62, 115};
-constexpr engine::Rect handleUpperScrew{222, 186, 26, 26};
-constexpr engine::Rect handleLowerScrew{222, 236, 26, 26};
-constexpr engine::Rect handleAjar{170, 40, 130, 220};
-constexpr engine::Rect plateUpperScrew{102, 22, 36, 36};
-constexpr engine::Rect plateLowerScrew{102, 172, 36, 36};
+constexpr engine::Rect doorUpperScrew{141, 213, 10, 10};
+constexpr engine::Rect doorLowerScrew{141, 238, 10, 10};
+constexpr engine::Rect doorPictureEdge{0, 54, 70, 125};
+constexpr engine::Rect handleUpperScrew{170, 175, 16, 16};
+constexpr engine::Rect handleLowerScrew{170, 250, 16, 16};
+constexpr engine::Rect handleAjar{0, 0, 480, 320}; // the tug moves the whole door
+constexpr engine::Rect plateUpperScrew{109, 25, 30, 30};
+constexpr engine::Rect plateLowerScrew{111, 169, 30, 30};
 constexpr engine::Rect pressedSwitch{178.5, 161.5, 119, 113};
 
 constexpr const char* frontDoorView = "scene.vesk.main_a_door";

@@ -6,7 +6,7 @@ namespace vesk::game {
 namespace {
 
 // Where the dirt lies on the glass; it is baked to this rectangle.
-constexpr engine::Rect dirtOnGlass{140, 25, 180, 200};
+constexpr engine::Rect dirtOnGlass{120, 5, 220, 240};
 
 class PictureGlass : public View
 {

@@ -35,7 +35,7 @@ class MainD : public View
         picture("img/vesk/main_d_totte.jpg", {182.5, 165.5, 27, 24}).showWhile([&r] {
             return r.main_d_desk_totte == 1;
         });
-        picture("img/vesk/main_d_scoop.jpg", {334.5, 225.5, 42, 40}).showWhile([&r] {
+        picture("img/vesk/main_d_scoop.jpg", {334.5, 205.5, 42, 60}).showWhile([&r] {
             return r.item_scoop == 0;
         });
 

@@ -27,16 +27,6 @@ class RoofView : public LitView
         return p;
     }
 
-    // The way into a close-up.
-    Area link(engine::Rect rect, Condition live, const std::string& target)
-    {
-        Area a = area(rect);
-        if (live)
-            a.liveWhile(std::move(live));
-        a.onRelease([this, target] { go(target); });
-        return a;
-    }
-
     // A process-wide object placed over the view, for as long as the view shows.
     static void place(const engine::ObjectPtr& o, double x, double y, double alpha)
     {

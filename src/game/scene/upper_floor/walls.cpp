@@ -14,15 +14,6 @@ class UpperWall : public LitView
   protected:
     explicit UpperWall(Context& c) : LitView(c, weather::upperFloor, upperFloor) {}
 
-    // The way into a close-up.
-    Area link(engine::Rect rect, Condition live, const std::string& target)
-    {
-        Area a = area(rect);
-        if (live)
-            a.liveWhile(std::move(live));
-        a.onRelease([this, target] { go(target); });
-        return a;
-    }
     // The candle's own flame, while the candle stands in its holder.
     void candleFlame(double x, double y)
     {
