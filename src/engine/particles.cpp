@@ -238,9 +238,11 @@ void Emitter::advance(double nowMs)
         // Nothing is simulated out of sight; the stream is rebuilt when it comes back.
         particles_.clear();
         shown_ = false;
+        if (onScreen_)
+            changed();
+        onScreen_ = false;
         return;
     }
-    const bool hadParticles = !particles_.empty();
     if (!shown_) {
         // Into sight: show the stream as it would be now, in a few large steps.
         shown_ = true;
@@ -251,8 +253,29 @@ void Emitter::advance(double nowMs)
     } else {
         simulate(age_ - dt, dt);
     }
-    if (hadParticles || !particles_.empty())
+    // A stream that passes beside the screen, as the chimneys' smoke does until the roof is
+    // seen, changes nothing that is drawn.
+    const bool onScreen = anyOnScreen();
+    if (onScreen || onScreen_)
         changed();
+    onScreen_ = onScreen;
+}
+
+bool Emitter::anyOnScreen() const
+{
+    const Affine space = def_.absolutePosition ? Affine{} : contentTransform();
+    const double scale = std::max(std::hypot(space.a, space.b), std::hypot(space.c, space.d));
+    for (const Particle& p : particles_) {
+        if (p.size <= 0)
+            continue;
+        // Half the diagonal: the particle's square, however it is turned.
+        const double reach = p.size * scale * M_SQRT1_2;
+        const Point c = space.apply(p.pos);
+        if (c.x + reach >= 0 && c.x - reach <= Engine::contentSize.x && c.y + reach >= 0 &&
+            c.y - reach <= Engine::contentSize.y)
+            return true;
+    }
+    return false;
 }
 
 void Emitter::simulate(double from, double seconds)

@@ -96,6 +96,8 @@ class Emitter : public DisplayObject
     };
     double random(); // from -1 to 1
     bool canBeSeen() const;
+    // Whether a particle out now reaches into the content area.
+    bool anyOnScreen() const;
     double emitEnd() const;
     void simulate(double from, double seconds);
     void emit(double age);
@@ -110,7 +112,8 @@ class Emitter : public DisplayObject
     double emitCounter_ = 0;
     double lastNow_ = 0;
     bool clocked_ = false;
-    bool shown_ = false; // simulated last frame
+    bool shown_ = false;    // simulated last frame
+    bool onScreen_ = false; // a particle reached the content area last frame
 };
 
 } // namespace vesk::engine

@@ -40,6 +40,10 @@ App::App(const engine::Storage& storage, AppOptions options) : options_(options)
 {
     fonts_ = std::make_unique<Fonts>();
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The software renderer draws into the window's own framebuffer: copied through an OpenGL
+    // texture instead, it would load and start OpenGL before the first frame, and every frame
+    // would pay for the copy.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     // With no display SDL falls back to drivers that show nothing: that is no display either.
     const auto noDisplay = [] {
         const char* driver = SDL_GetCurrentVideoDriver();
@@ -63,6 +67,8 @@ App::App(const engine::Storage& storage, AppOptions options) : options_(options)
     if (!renderer_)
         throw StartError(std::string("Vesk could not draw in its window: ") + SDL_GetError() + ".");
     canvas_ = std::make_unique<SdlCanvas>(renderer_, storage, *fonts_);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && SDL_strcmp(info.name, "software") == 0;
     measurer_ = std::make_unique<FontMeasurer>(*fonts_, canvas_->scale());
     refit();
 }
@@ -209,6 +215,9 @@ void App::handle(engine::Engine& engine, const SDL_Event& e)
 
 void App::draw(engine::Engine& engine)
 {
+    // The software renderer draws into the window's surface, which a resize replaces.
+    if (software_)
+        canvas_->setTarget(SDL_GetWindowSurface(window_));
     canvas_->begin(pixelWidth_, pixelHeight_, engine.console());
     engine.draw(*canvas_);
     for (const Point& m : mouse_.marks()) {

@@ -64,6 +64,7 @@ class App
     bool running_ = true;
     bool suspended_ = false;
     bool redraw_ = true;
+    bool software_ = false; // the renderer draws into the window's surface
     bool shownFirst_ = false;
     std::string tracedScene_;
 };

@@ -96,6 +96,12 @@ bool FileStorage::writeDocument(const std::string& name, const std::string& cont
         errno = EINVAL;
         return fail(error, "bad file name " + name);
     }
+    // Every change of view saves, mostly what is saved already: then the disk is left alone.
+    // Only a file of the same size is read to compare, however large a damaged one may be.
+    std::error_code sized;
+    if (fs::file_size(target, sized) == contents.size() && !sized)
+        if (const auto current = readWhole(target); current && *current == contents)
+            return true;
     // Write beside the target, make it durable, then swap it in: an interruption at any
     // moment leaves either the old file or the new one.
     const fs::path temporary = target.string() + ".tmp";

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <climits>
+#include <cstddef>
 
 namespace vesk::platform {
 
@@ -10,6 +11,23 @@ namespace {
 
 // Pictures from bytes share the cache with files; no resource path starts with this.
 constexpr char bytesPrefix[] = "\x01bytes:";
+
+// Whether every pixel of a picture with an alpha channel is fully transparent; stops at the
+// first that isn't.
+bool allTransparent(const SDL_Surface& s)
+{
+    const SDL_PixelFormat& f = *s.format;
+    if (f.BytesPerPixel != 4 || f.Amask == 0 || SDL_MUSTLOCK(&s))
+        return false;
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * s.pitch);
+        for (int x = 0; x < s.w; ++x)
+            if (row[x] & f.Amask)
+                return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -20,6 +38,36 @@ std::string doubleResolutionName(const std::string& path)
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return path + "@2x";
     return path.substr(0, dot) + "@2x" + path.substr(dot);
+}
+
+ImageCache::Pixels::~Pixels()
+{
+    for (auto& [size, surface] : sizes_)
+        SDL_FreeSurface(surface);
+    SDL_FreeSurface(source_);
+}
+
+SDL_Surface* ImageCache::Pixels::at(int w, int h)
+{
+    if (w == source_->w && h == source_->h)
+        return source_;
+    if (const auto it = sizes_.find({w, h}); it != sizes_.end())
+        return it->second;
+    // A particle's size changes every frame; a few dozen sizes are all it goes through.
+    if (sizes_.size() >= 128) {
+        for (auto& [size, surface] : sizes_)
+            SDL_FreeSurface(surface);
+        sizes_.clear();
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect from{0, 0, source_->w, source_->h}, to{0, 0, w, h};
+    if (s && SDL_SoftStretchLinear(source_, &from, s, &to) != 0) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    if (s)
+        sizes_[{w, h}] = s;
+    return s;
 }
 
 ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Storage& storage, std::size_t budgetBytes)
@@ -38,17 +86,22 @@ void ImageCache::clear()
     entries_.clear();
     uses_.clear();
     missing_.clear();
+    twins_.clear();
+    pixels_.clear();
     bytes_ = 0;
 }
 
 std::string ImageCache::fileFor(const std::string& path, double scale) const
 {
-    if (scale >= doubleResolutionScale) {
-        std::string twin = doubleResolutionName(path);
-        if (storage_.resourceExists(twin))
-            return twin;
+    if (scale < doubleResolutionScale)
+        return path;
+    // Asked at every draw of every picture: the disk is asked once.
+    auto [it, fresh] = twins_.try_emplace(path);
+    if (fresh) {
+        const std::string twin = doubleResolutionName(path);
+        it->second = storage_.resourceExists(twin) ? twin : path;
     }
-    return path;
+    return it->second;
 }
 
 bool ImageCache::decode(const std::string& file, Picture& out)
@@ -68,9 +121,13 @@ bool ImageCache::decodeBytes(const std::string& bytes, Picture& out)
     out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     out.width = surface->w;
     out.height = surface->h;
+    out.invisible = allTransparent(*surface);
     SDL_FreeSurface(surface);
     if (!out.texture)
         return false;
+    Uint32 format = 0;
+    SDL_QueryTexture(out.texture, &format, nullptr, nullptr, nullptr);
+    out.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
     SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
     return true;
@@ -96,6 +153,29 @@ const ImageCache::Picture* ImageCache::get(const std::string& path, double scale
         return nullptr;
     }
     return keep(file, p);
+}
+
+ImageCache::Pixels* ImageCache::pixels(const std::string& path, double scale)
+{
+    const std::string file = fileFor(path, scale);
+    auto [it, fresh] = pixels_.try_emplace(file);
+    if (!fresh)
+        return it->second.get();
+    constexpr int largest = 256 * 256;
+    const auto bytes = storage_.readResource(file);
+    if (!bytes || bytes->empty() || bytes->size() > static_cast<std::size_t>(INT_MAX))
+        return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!decoded)
+        return nullptr;
+    SDL_Surface* argb = decoded->w * decoded->h <= largest
+                            ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0)
+                            : nullptr;
+    SDL_FreeSurface(decoded);
+    if (argb)
+        it->second = std::make_unique<Pixels>(argb);
+    return it->second.get();
 }
 
 const ImageCache::Picture* ImageCache::fromBytes(const std::string& key, const std::string& bytes,

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace vesk::platform {
@@ -25,15 +27,34 @@ std::string doubleResolutionName(const std::string& path);
 class ImageCache
 {
   public:
+    // A picture's pixels, for blending it straight into a software screen, with its copies
+    // stretched to the sizes it is drawn at.
+    class Pixels
+    {
+      public:
+        explicit Pixels(SDL_Surface* argb) : source_(argb) {}
+        ~Pixels();
+        Pixels(const Pixels&) = delete;
+        Pixels& operator=(const Pixels&) = delete;
+        // The picture stretched to w x h pixels, as the renderer would stretch it; null when it
+        // can't be made.
+        SDL_Surface* at(int w, int h);
+
+      private:
+        SDL_Surface* source_;
+        std::map<std::pair<int, int>, SDL_Surface*> sizes_;
+    };
     struct Picture
     {
         SDL_Texture* texture = nullptr;
         int width = 0; // pixels
         int height = 0;
+        bool opaque = false;    // no alpha channel: drawn whole, it covers what lies beneath
+        bool invisible = false; // every pixel fully transparent, as a hit area's picture is
     };
 
     ImageCache(SDL_Renderer* renderer, const engine::Storage& storage,
-               std::size_t budgetBytes = std::size_t{256} << 20);
+               std::size_t budgetBytes = std::size_t{64} << 20);
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
@@ -44,6 +65,9 @@ class ImageCache
     // A picture from encoded bytes, decoded the first time its key is seen and then kept with
     // the others; null when the bytes are no picture (said once on the console).
     const Picture* fromBytes(const std::string& key, const std::string& bytes, engine::Console& console);
+    // The pixels of a small picture (particles' pictures are), decoded again the first time
+    // they are asked for and kept until clear(); null when the picture is missing or large.
+    Pixels* pixels(const std::string& path, double scale);
     // The file that would be drawn for a path at a scale.
     std::string fileFor(const std::string& path, double scale) const;
 
@@ -71,6 +95,8 @@ class ImageCache
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> uses_; // most recent first
     std::unordered_set<std::string> missing_;
+    mutable std::unordered_map<std::string, std::string> twins_;      // path -> file at double scale
+    std::unordered_map<std::string, std::unique_ptr<Pixels>> pixels_; // by file; null: can't be had
 };
 
 } // namespace vesk::platform

@@ -43,6 +43,12 @@ std::unique_ptr<MixerAudio> MixerAudio::open(engine::Storage& storage, std::stri
 
 MixerAudio::~MixerAudio()
 {
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    if (decoder_.joinable())
+        decoder_.join();
     Mix_HaltChannel(-1);
     for (auto& s : sounds_)
         Mix_FreeChunk(s.chunk);
@@ -51,26 +57,81 @@ MixerAudio::~MixerAudio()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+Mix_Chunk* decode(const std::string& bytes)
+{
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+}
+
+} // namespace
+
 int MixerAudio::load(const std::string& path)
 {
-    const auto bytes = storage_.readResource(path);
-    if (!bytes)
+    auto bytes = storage_.readResource(path);
+    if (!bytes || bytes->empty())
         return -1;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk)
-        return -1;
-    // The file's own length first, so that the engine keeps the same time with or without a device.
+    // The file's own length, so that the engine keeps the same time with or without a device.
     double ms = soundFileDurationMs(*bytes, path);
+    Mix_Chunk* chunk = nullptr;
     if (ms < 0) {
+        // A header that doesn't tell its length: the decoded sound does.
+        chunk = decode(*bytes);
+        if (!chunk)
+            return -1;
         int freq = sampleRate, channels = 2;
         Uint16 format = MIX_DEFAULT_FORMAT;
         Mix_QuerySpec(&freq, &format, &channels);
         const double frameBytes = channels * (SDL_AUDIO_BITSIZE(format) / 8.0);
         ms = 1000.0 * chunk->alen / (frameBytes * freq);
     }
-    sounds_.push_back({chunk, ms});
+    const std::lock_guard lock(mutex_);
+    sounds_.push_back(
+        {chunk ? std::string() : std::move(*bytes), chunk, ms, chunk != nullptr, chunk != nullptr});
+    if (!chunk && !decoder_.joinable())
+        decoder_ = std::thread([this] { decodeInTurn(); });
     return static_cast<int>(sounds_.size()) - 1;
+}
+
+void MixerAudio::decodeInTurn()
+{
+    std::unique_lock lock(mutex_);
+    for (std::size_t next = 0; !closing_; ++next) {
+        // A sound loaded after the others have been decoded is decoded when first played.
+        if (next >= sounds_.size())
+            return;
+        Loaded& sound = sounds_[next];
+        if (sound.taken)
+            continue;
+        sound.taken = true;
+        const std::string bytes = std::move(sound.bytes);
+        lock.unlock();
+        Mix_Chunk* chunk = decode(bytes);
+        lock.lock();
+        sound.chunk = chunk;
+        sound.done = true;
+        decoded_.notify_all();
+    }
+}
+
+Mix_Chunk* MixerAudio::chunk(std::size_t sound)
+{
+    std::unique_lock lock(mutex_);
+    Loaded& s = sounds_[sound];
+    if (!s.taken) {
+        s.taken = true;
+        const std::string bytes = std::move(s.bytes);
+        lock.unlock();
+        Mix_Chunk* chunk = decode(bytes);
+        lock.lock();
+        s.chunk = chunk;
+        s.done = true;
+        decoded_.notify_all();
+        return chunk;
+    }
+    decoded_.wait(lock, [&s] { return s.done; });
+    return s.chunk;
 }
 
 double MixerAudio::durationMs(int sound) const
@@ -84,7 +145,8 @@ void MixerAudio::start(int channel, int sound, int loops)
 {
     if (!validChannel(channel) || sound < 0 || static_cast<std::size_t>(sound) >= sounds_.size())
         return;
-    Mix_PlayChannel(channel - 1, sounds_[static_cast<std::size_t>(sound)].chunk, loops);
+    if (Mix_Chunk* c = chunk(static_cast<std::size_t>(sound)))
+        Mix_PlayChannel(channel - 1, c, loops);
 }
 
 void MixerAudio::stop(int channel)

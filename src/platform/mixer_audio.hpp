@@ -3,15 +3,20 @@
 #include "engine/audio.hpp"
 #include "engine/services.hpp"
 
+#include <condition_variable>
+#include <deque>
 #include <memory>
-#include <vector>
+#include <mutex>
+#include <string>
+#include <thread>
 
 struct Mix_Chunk;
 
 namespace vesk::platform {
 
 // Voices the engine's 32 channels on the sound device: engine channel n is mixer channel n - 1.
-// Sounds are decoded whole when loaded, MP3 as well as WAV.
+// Sounds are decoded whole, MP3 as well as WAV, on a thread of their own after they are loaded,
+// so that start-up doesn't wait for them; a sound played before its turn is decoded at once.
 class MixerAudio : public engine::AudioOutput
 {
   public:
@@ -32,11 +37,21 @@ class MixerAudio : public engine::AudioOutput
     explicit MixerAudio(engine::Storage& storage) : storage_(storage) {}
     struct Loaded
     {
+        std::string bytes; // until decoded
         Mix_Chunk* chunk = nullptr;
         double ms = 0;
+        bool taken = false; // being decoded, or done
+        bool done = false;
     };
+    // The sound decoded, waiting for it if the decoding thread has it; null when it won't decode.
+    Mix_Chunk* chunk(std::size_t sound);
+    void decodeInTurn();
     engine::Storage& storage_;
-    std::vector<Loaded> sounds_;
+    std::deque<Loaded> sounds_; // grows without moving what it holds
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    bool closing_ = false;
+    std::thread decoder_;
 };
 
 // The mixer when there is a sound device, else silence; either way one console line says which.

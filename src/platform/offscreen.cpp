@@ -17,6 +17,7 @@ OffscreenScreen::OffscreenScreen(const engine::Storage& storage, int pixelWidth,
         throw StartError(std::string("Vesk could not draw off screen: ") + SDL_GetError() + ".");
     canvas_ = std::make_unique<SdlCanvas>(renderer_, storage, *fonts_);
     canvas_->fit(width_, height_);
+    canvas_->setTarget(surface_);
     measurer_ = std::make_unique<FontMeasurer>(*fonts_, canvas_->scale());
 }
 

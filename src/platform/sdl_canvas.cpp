@@ -1,5 +1,6 @@
 #include "sdl_canvas.hpp"
 
+#include "blend.hpp"
 #include "engine/engine.hpp"
 
 #include <SDL.h>
@@ -110,8 +111,10 @@ void SdlCanvas::setClip(Rect content)
     const SDL_Rect area = contentPixels();
     SDL_Rect clip{};
     clippedAway_ = !SDL_IntersectRect(&wanted, &area, &clip);
-    if (!clippedAway_)
+    if (!clippedAway_) {
         SDL_RenderSetClipRect(renderer_, &clip);
+        clip_ = {clip.x, clip.y, clip.w, clip.h};
+    }
 }
 
 void SdlCanvas::clearClip()
@@ -119,10 +122,11 @@ void SdlCanvas::clearClip()
     clippedAway_ = false;
     const SDL_Rect area = contentPixels();
     SDL_RenderSetClipRect(renderer_, &area);
+    clip_ = {area.x, area.y, area.w, area.h};
 }
 
 void SdlCanvas::quad(SDL_Texture* texture, const Affine& transform, Rect local, Rect uv, Color color,
-                     double alpha, engine::BlendMode blend)
+                     double alpha, engine::BlendMode blend, bool opaque)
 {
     const Affine t = box_.transform() * transform;
     const SDL_Color c = vertexColor(color, alpha);
@@ -135,7 +139,10 @@ void SdlCanvas::quad(SDL_Texture* texture, const Affine& transform, Rect local, 
                              vertex(t.apply({local.x + local.w, local.y + local.h}), c, u1, v1),
                              vertex(t.apply({local.x, local.y + local.h}), c, u0, v1)};
     static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-    const SDL_BlendMode mode = blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_BlendMode mode = blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // Blending what has no transparency only copies it, pixel for pixel, at many times the cost.
+    if (mode == SDL_BLENDMODE_BLEND && c.a == 255 && (opaque || !texture))
+        mode = SDL_BLENDMODE_NONE;
     SDL_SetRenderDrawBlendMode(renderer_, mode);
     // The renderer takes a texture's blend mode when the draw is queued; put it back for the
     // next plain draw of the same picture.
@@ -174,14 +181,51 @@ void SdlCanvas::drawImage(const std::string& path, const Affine& transform, Rect
     if (alpha <= 0 || !console_)
         return;
     const ImageCache::Picture* p = images_.get(path, box_.scale, *console_);
-    if (!p)
+    // Blending pixels that are wholly transparent leaves every pixel beneath as it was.
+    if (!p || p->invisible)
         return;
     Rect uv{0, 0, 1, 1};
     // Regions count in the sheet's points; as fractions of the sheet they fit any twin.
     if (region && region->sheetSize.x > 0 && region->sheetSize.y > 0)
         uv = {region->source.x / region->sheetSize.x, region->source.y / region->sheetSize.y,
               region->source.w / region->sheetSize.x, region->source.h / region->sheetSize.y};
-    quad(p->texture, transform, local, uv, {1, 1, 1, 1}, alpha);
+    quad(p->texture, transform, local, uv, {1, 1, 1, 1}, alpha, engine::BlendMode::Normal, p->opaque);
+}
+
+bool SdlCanvas::blendDirect(const std::string& path, const Affine& transform, Rect local, Color color,
+                            double alpha, engine::BlendMode blend)
+{
+    const Affine t = box_.transform() * transform;
+    if (!target_ || t.b != 0 || t.c != 0 || t.a <= 0 || t.d <= 0)
+        return false;
+    const SDL_Color c = vertexColor(color, alpha);
+    if (c.a == 0 || clippedAway_)
+        return true;
+    // Whole pixels as the renderer takes them from a copy's rectangle: each part cut to an integer.
+    const Point from = t.apply({local.x, local.y}), to = t.apply({local.x + local.w, local.y + local.h});
+    // Far out, or not a number, it is left to the renderer, which draws nothing of it.
+    constexpr double far = 1 << 20;
+    if (!(std::abs(from.x) < far && std::abs(from.y) < far && std::abs(to.x) < far && std::abs(to.y) < far))
+        return false;
+    const auto x = static_cast<float>(from.x), y = static_cast<float>(from.y);
+    const int w = static_cast<int>(static_cast<float>(to.x) - x),
+              h = static_cast<int>(static_cast<float>(to.y) - y);
+    const SDL_Rect placed{static_cast<int>(x), static_cast<int>(y), w, h};
+    const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+    // The renderer stretches a copy cut by the clip from the cut part of the picture, which
+    // samples it otherwise; only a copy cut by the screen's own edge is stretched whole.
+    SDL_Rect inside{};
+    const bool clipIsScreen = clip.x == 0 && clip.y == 0 && clip.w == target_->w && clip.h == target_->h;
+    if (w <= 0 || h <= 0 ||
+        (!clipIsScreen && (!SDL_IntersectRect(&placed, &clip, &inside) || !SDL_RectEquals(&inside, &placed))))
+        return false;
+    ImageCache::Pixels* pixels = images_.pixels(path, box_.scale);
+    SDL_Surface* stretched = pixels ? pixels->at(w, h) : nullptr;
+    if (!stretched)
+        return false;
+    SDL_RenderFlush(renderer_);
+    return blendModulated(*stretched, *target_, placed.x, placed.y, clip, c.r, c.g, c.b, c.a,
+                          blend == engine::BlendMode::Additive);
 }
 
 void SdlCanvas::drawTintedImage(const std::string& path, const Affine& transform, Rect local, double alpha,
@@ -194,6 +238,8 @@ void SdlCanvas::drawTintedImage(const std::string& path, const Affine& transform
         return;
     // The tint's own alpha is already in `alpha`, as the emitters pass it; only its colour
     // multiplies the picture.
+    if (blendDirect(path, transform, local, {tint.r, tint.g, tint.b, 1}, alpha, blend))
+        return;
     quad(p->texture, transform, local, {0, 0, 1, 1}, {tint.r, tint.g, tint.b, 1}, alpha, blend);
 }
 

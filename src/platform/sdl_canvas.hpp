@@ -12,6 +12,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Rect;
@@ -82,10 +83,18 @@ class SdlCanvas : public engine::Canvas
     void clearClip() override;
 
     ImageCache& images() { return images_; }
+    // The surface a software renderer draws into: particles are then blended straight into it,
+    // which the renderer's own scaled, tinted copy does many times slower. Null draws all
+    // through the renderer.
+    void setTarget(SDL_Surface* target) { target_ = target; }
 
   private:
     void quad(SDL_Texture* texture, const engine::Affine& transform, engine::Rect local, engine::Rect uv,
-              engine::Color color, double alpha, engine::BlendMode blend = engine::BlendMode::Normal);
+              engine::Color color, double alpha, engine::BlendMode blend = engine::BlendMode::Normal,
+              bool opaque = false);
+    // Blends a tinted picture into the target as the renderer would; false when it can't.
+    bool blendDirect(const std::string& path, const engine::Affine& transform, engine::Rect local,
+                     engine::Color color, double alpha, engine::BlendMode blend);
     // The content area in pixels: the clip of every frame, and the bound of every other clip.
     SDL_Rect contentPixels() const;
 
@@ -96,6 +105,11 @@ class SdlCanvas : public engine::Canvas
     Letterbox box_;
     engine::Console* console_ = nullptr;
     bool clippedAway_ = false; // the clip set holds no pixel: nothing is drawn
+    struct
+    {
+        int x = 0, y = 0, w = 0, h = 0;
+    } clip_; // the renderer's clip, in pixels
+    SDL_Surface* target_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
 };
 

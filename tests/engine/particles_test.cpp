@@ -175,6 +175,33 @@ TEST(Particles, OutOfSightCostsNothingAndComesBackInItsSteadyState)
     }
 }
 
+TEST(Particles, AStreamBesideTheScreenDrawsNoFrame)
+{
+    TestEngine t;
+    // Rising from above the top edge: near enough to be simulated, never drawn on the screen.
+    auto beside = addEmitter(t, smoke(), 3, {240, -60});
+    t.waitMs(3000);
+    EXPECT_GT(beside->liveParticles(), 0u);
+    t.draw();
+    t.frames(3);
+    EXPECT_FALSE(t.engine.needsDraw());
+
+    // On the screen every frame is drawn, and one more once it has gone, to clear it.
+    beside->setPosition(240, 200);
+    for (int i = 0; i < 3; ++i) {
+        t.draw();
+        t.engine.frame();
+        EXPECT_TRUE(t.engine.needsDraw());
+    }
+    beside->setPosition(240, -60);
+    t.draw();
+    t.engine.frame();
+    EXPECT_TRUE(t.engine.needsDraw());
+    t.draw();
+    t.frames(2);
+    EXPECT_FALSE(t.engine.needsDraw());
+}
+
 TEST(Particles, RelativeParticlesMoveWithTheEmitterAndAbsoluteOnesStay)
 {
     for (const bool absolute : {false, true}) {

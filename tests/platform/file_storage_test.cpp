@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vesk::platform {
@@ -48,6 +49,27 @@ TEST(FileStorage, WritesReplaceWholeAndLeaveNoTemporary)
     EXPECT_EQ(s.readDocument("Game_Data").value(), "{}");
     ASSERT_TRUE(s.copyDocument("Game_Data", "backup", &error)) << error;
     EXPECT_EQ(names(dir.path / "docs"), (std::vector<std::string>{"Game_Data", "backup"}));
+}
+
+TEST(FileStorage, AWriteOfWhatIsThereLeavesTheFileAlone)
+{
+    TempDir dir;
+    FileStorage s(dir.path / "res", dir.path / "docs");
+    const fs::path file = dir.path / "docs" / "Game_Data";
+    ASSERT_TRUE(s.writeDocument("Game_Data", R"({"a":1})", nullptr));
+    struct stat before
+    {
+    };
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    ASSERT_TRUE(s.writeDocument("Game_Data", R"({"a":1})", nullptr));
+    struct stat same
+    {
+    };
+    ASSERT_EQ(::stat(file.c_str(), &same), 0);
+    EXPECT_EQ(same.st_ino, before.st_ino);
+    // The same size with other bytes is still written.
+    ASSERT_TRUE(s.writeDocument("Game_Data", R"({"a":2})", nullptr));
+    EXPECT_EQ(s.readDocument("Game_Data").value(), R"({"a":2})");
 }
 
 TEST(FileStorage, AFailedWriteKeepsTheOldFileAndSaysWhy)

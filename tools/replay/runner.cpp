@@ -82,6 +82,9 @@ class Replay
           })
     {}
 
+    // Runs each of the script's frames in place of the plain one; empty runs the plain one.
+    std::function<void(engine::Engine&)> frame;
+
     void run(const std::string& line)
     {
         std::istringstream in(line.substr(0, line.find('#')));
@@ -94,13 +97,13 @@ class Replay
                 throw ScriptError("wait takes a time of 0 or more");
             const auto frames = static_cast<long>(std::ceil(ms / engine::Engine::frameMs - 1e-9));
             for (long i = 0; i < frames; ++i)
-                engine_.frame();
+                step();
         } else if (command == "tap") {
             const engine::Point p{number(in, "x"), number(in, "y")};
             engine_.touch({tapFinger, engine::Phase::Began, p});
-            engine_.frame();
+            step();
             engine_.touch({tapFinger, engine::Phase::Ended, p});
-            engine_.frame();
+            step();
         } else if (command == "down" || command == "move" || command == "up") {
             const int id = whole(in, "finger");
             const engine::Point p{number(in, "x"), number(in, "y")};
@@ -177,12 +180,20 @@ class Replay
   private:
     static constexpr int tapFinger = -1; // apart from the script's own fingers
 
+    void step()
+    {
+        if (frame)
+            frame(engine_);
+        else
+            engine_.frame();
+    }
+
     void tapAt(engine::Point p)
     {
         engine_.touch({tapFinger, engine::Phase::Began, p});
-        engine_.frame();
+        step();
         engine_.touch({tapFinger, engine::Phase::Ended, p});
-        engine_.frame();
+        step();
     }
     void tapOn(const engine::DisplayObject& object)
     {
@@ -192,7 +203,7 @@ class Replay
     void waitMs(double ms)
     {
         for (double t = 0; t < ms; t += engine::Engine::frameMs)
-            engine_.frame();
+            step();
     }
 
     // Opens the panel if it is closed, pages rows until item n's icon is in view and taps it,
@@ -319,6 +330,14 @@ game::Game& World::game()
 engine::Engine& World::engine()
 {
     return parts_->engine_;
+}
+platform::OffscreenScreen* World::screen()
+{
+    return parts_->screen_.get();
+}
+void World::onFrame(std::function<void(engine::Engine&)> frame)
+{
+    parts_->replay.frame = std::move(frame);
 }
 
 } // namespace vesk::replay

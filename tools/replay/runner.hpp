@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace vesk::platform {
+class OffscreenScreen;
+}
+
 namespace vesk::replay {
 
 // Addresses are remembered for `state`, never really opened.
@@ -67,6 +71,11 @@ class World
     void run(const std::string& line);
     game::Game& game();
     engine::Engine& engine();
+    // The screen that `shot` draws on; null when there is no font.
+    platform::OffscreenScreen* screen();
+    // Runs each frame of the commands in place of the plain frame, so that a tool can draw and
+    // time them; it must advance the engine once.
+    void onFrame(std::function<void(engine::Engine&)> frame);
 
   private:
     struct Parts;

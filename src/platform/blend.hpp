@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+struct SDL_Surface;
+struct SDL_Rect;
+
+namespace vesk::platform {
+
+// Blends an ARGB8888 picture, its colour and alpha multiplied by `mod` (0 to 255 each), into an
+// ARGB8888 or XRGB8888 surface at (x, y), within `clip`: over what is there, or added to it. The
+// pixels come out exactly as the software renderer's copy of the same picture would leave them,
+// several times faster. False, drawing nothing, when either surface isn't of those formats.
+bool blendModulated(const SDL_Surface& picture, SDL_Surface& target, int x, int y, const SDL_Rect& clip,
+                    std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, bool added = false);
+
+} // namespace vesk::platform

@@ -1,0 +1,145 @@
+// The drawing's shortcuts must leave exactly the pixels that the software renderer's own way
+// leaves: particles blended straight into the screen, pictures known to need no blending.
+#include "fixtures.hpp"
+#include "platform/blend.hpp"
+#include "platform/file_storage.hpp"
+#include "platform/images.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace vesk::platform {
+namespace {
+
+struct Screen
+{
+    explicit Screen(Uint32 format) : surface(SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, format))
+    {
+        renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+    ~Screen()
+    {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
+// A soft round spot with a ramp of colours, like a particle's picture, over a noisy background.
+SDL_Surface* spot(std::mt19937& random)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* p = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const double d = std::hypot(x - 15.5, y - 15.5) / 16;
+            const auto a = static_cast<Uint32>(d >= 1 ? 0 : 255 * (1 - d));
+            p[y * 32 + x] = a << 24 | (random() & 0xffffff);
+        }
+    return s;
+}
+
+void noise(SDL_Surface* s, std::mt19937& random)
+{
+    auto* p = static_cast<Uint32*>(s->pixels);
+    for (int i = 0; i < s->w * s->h; ++i)
+        p[i] = random();
+}
+
+TEST(BlendTest, MatchesTheRenderersCopyAtEverySizeAndPlace)
+{
+    for (const auto& [format, mode] : {std::pair{SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND},
+                                       std::pair{SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_BLEND},
+                                       std::pair{SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_ADD},
+                                       std::pair{SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_ADD}}) {
+        std::mt19937 random(7);
+        Screen renderer(format), direct(format);
+        noise(renderer.surface, random);
+        std::memcpy(direct.surface->pixels, renderer.surface->pixels,
+                    static_cast<std::size_t>(renderer.surface->pitch) * renderer.surface->h);
+        SDL_Surface* picture = spot(random);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.renderer, picture);
+        SDL_SetTextureBlendMode(texture, mode);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        ImageCache::Pixels pixels(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0));
+        const SDL_Rect screen{0, 0, 160, 120};
+        // Shrunk, the same size and grown; inside, across each edge and off the screen; with
+        // colour and alpha from none to full.
+        for (int i = 0; i < 300; ++i) {
+            const int w = 4 + static_cast<int>(random() % 60), h = i % 3 ? w : 32;
+            const int x = static_cast<int>(random() % 220) - 40, y = static_cast<int>(random() % 180) - 40;
+            const auto r = static_cast<Uint8>(random()), g = static_cast<Uint8>(random()),
+                       b = static_cast<Uint8>(random());
+            const auto a = static_cast<Uint8>(i % 10 == 0 ? 255 : random());
+            SDL_SetTextureColorMod(texture, r, g, b);
+            SDL_SetTextureAlphaMod(texture, a);
+            const SDL_Rect to{x, y, w, h};
+            SDL_RenderCopy(renderer.renderer, texture, nullptr, &to);
+            SDL_RenderFlush(renderer.renderer);
+            SDL_Surface* stretched = pixels.at(w, h);
+            ASSERT_NE(stretched, nullptr);
+            ASSERT_TRUE(blendModulated(*stretched, *direct.surface, x, y, screen, r, g, b, a,
+                                       mode == SDL_BLENDMODE_ADD));
+            ASSERT_EQ(std::memcmp(renderer.surface->pixels, direct.surface->pixels,
+                                  static_cast<std::size_t>(renderer.surface->pitch) * renderer.surface->h),
+                      0)
+                << SDL_GetPixelFormatName(format) << (mode == SDL_BLENDMODE_ADD ? " added" : "") << ": copy "
+                << i << " of " << w << " x " << h << " at " << x << ", " << y;
+        }
+        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(picture);
+    }
+}
+
+TEST(BlendTest, RefusesFormatsItDoesNotKnow)
+{
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 16, SDL_PIXELFORMAT_RGB565);
+    const SDL_Rect clip{0, 0, 8, 8};
+    EXPECT_FALSE(blendModulated(*picture, *target, 0, 0, clip, 255, 255, 255, 255));
+    SDL_FreeSurface(target);
+    SDL_FreeSurface(picture);
+}
+
+// What a picture's pixels say of it: a hit area's is wholly transparent and needn't be drawn,
+// a picture without an alpha channel needn't be blended.
+TEST(BlendTest, PicturesAreToldInvisibleOrOpaqueByTheirPixels)
+{
+    testing::TempFolder folder;
+    const auto save = [&folder](const char* name, Uint32 format, Uint32 fill, Uint32 corner) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, format);
+        SDL_FillRect(s, nullptr, fill);
+        static_cast<Uint32*>(s->pixels)[63] = corner;
+        std::filesystem::create_directories(folder.resources());
+        IMG_SavePNG(s, (folder.resources() / name).c_str());
+        SDL_FreeSurface(s);
+    };
+    save("clear.png", SDL_PIXELFORMAT_ARGB8888, 0x00ffffff, 0x00ffffff);
+    save("faint.png", SDL_PIXELFORMAT_ARGB8888, 0x00ffffff, 0x01ffffff);
+    save("solid.png", SDL_PIXELFORMAT_RGB888, 0xff8040, 0xff8040);
+    FileStorage storage(folder.resources(), folder.documents());
+    Screen screen(SDL_PIXELFORMAT_ARGB8888);
+    ImageCache cache(screen.renderer, storage);
+    engine::Console console;
+    struct Case
+    {
+        const char* name;
+        bool invisible, opaque;
+    };
+    for (const Case c :
+         {Case{"clear.png", true, false}, Case{"faint.png", false, false}, Case{"solid.png", false, true}}) {
+        const ImageCache::Picture* p = cache.get(c.name, 1, console);
+        ASSERT_NE(p, nullptr) << c.name;
+        EXPECT_EQ(p->invisible, c.invisible) << c.name;
+        EXPECT_EQ(p->opaque, c.opaque) << c.name;
+    }
+}
+
+} // namespace
+} // namespace vesk::platform
