@@ -1,6 +1,8 @@
 // Wall B of the attic: the projector's corner on the left, the locker, the accumulator along the
 // knee wall and, at the right edge, the outside door when it stands open.
-// Light: 0 dark, 1 the carried flame, 2 the projector's beam, 3 through the film.
+// Light: 0 dark, 1 the carried flame, 2 the projector's beam, 3 through the film. View: 0 the wall,
+// 1 the locker, 2 its switch plate, 3 the accumulator, 4 its dynamo's spindle, 5 its dial and lamps,
+// 6 the dial face on, 7 the crank's cut-scene.
 #include "kit.inc"
 // from here the photo shows leaning on the locker's front
 #declare PhotoTurn = 90;
