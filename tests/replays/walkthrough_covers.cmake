@@ -2,11 +2,6 @@
 # the states that it prints after each "expect scene" and each "expect record.item." line. A run
 # that draws nothing never loads a picture, so the states' pictures are checked against the files.
 
-# Pictures that are still being drawn: a family leaves this list as its pictures land.
-set(PENDING
-    "img/vesk/main_[b-d]" "img/vesk/sub_" "img/vesk/ue_" "img/vesk/x_" "img/vesk/anim_"
-    "img/vesk/item_[a-z0-9_]+_gamen")
-
 file(READ ${SCRIPT} content)
 string(REGEX REPLACE "(\nexpect (scene |record\\.item\\.)[^\n]*)" "\\1\nstate" content "${content}")
 file(WRITE ${WORK}/checked.replay "${content}")
@@ -54,20 +49,14 @@ foreach(n RANGE 1 ${count})
     endif()
 endforeach()
 
-# Every picture shown, among the assets, as itself or as its double-resolution twin.
+# Every picture shown is among the assets, with its double-resolution twin.
 string(REGEX MATCHALL "\"path\":\"[^\"]+\\.(png|jpg)\"" shown "${states}")
 string(REGEX REPLACE "\"path\":\"([^\"]+)\"" "\\1" shown "${shown}")
 list(REMOVE_DUPLICATES shown)
 set(absent "")
 foreach(path IN LISTS shown)
-    set(pending OFF)
-    foreach(family IN LISTS PENDING)
-        if(path MATCHES "^${family}")
-            set(pending ON)
-        endif()
-    endforeach()
     string(REGEX REPLACE "\\.([a-z]+)$" "@2x.\\1" twin "${path}")
-    if(NOT pending AND NOT EXISTS ${SOURCES}/assets/${path} AND NOT EXISTS ${SOURCES}/assets/${twin})
+    if(NOT EXISTS ${SOURCES}/assets/${path} OR NOT EXISTS ${SOURCES}/assets/${twin})
         list(APPEND absent ${path})
     endif()
 endforeach()
