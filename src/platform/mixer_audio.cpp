@@ -102,34 +102,30 @@ void MixerAudio::decodeInTurn()
         if (next >= sounds_.size())
             return;
         Loaded& sound = sounds_[next];
-        if (sound.taken)
-            continue;
-        sound.taken = true;
-        const std::string bytes = std::move(sound.bytes);
-        lock.unlock();
-        Mix_Chunk* chunk = decode(bytes);
-        lock.lock();
-        sound.chunk = chunk;
-        sound.done = true;
-        decoded_.notify_all();
+        if (!sound.taken)
+            take(lock, sound);
     }
+}
+
+Mix_Chunk* MixerAudio::take(std::unique_lock<std::mutex>& lock, Loaded& sound)
+{
+    sound.taken = true;
+    const std::string bytes = std::move(sound.bytes);
+    lock.unlock();
+    Mix_Chunk* chunk = decode(bytes);
+    lock.lock();
+    sound.chunk = chunk;
+    sound.done = true;
+    decoded_.notify_all();
+    return chunk;
 }
 
 Mix_Chunk* MixerAudio::chunk(std::size_t sound)
 {
     std::unique_lock lock(mutex_);
     Loaded& s = sounds_[sound];
-    if (!s.taken) {
-        s.taken = true;
-        const std::string bytes = std::move(s.bytes);
-        lock.unlock();
-        Mix_Chunk* chunk = decode(bytes);
-        lock.lock();
-        s.chunk = chunk;
-        s.done = true;
-        decoded_.notify_all();
-        return chunk;
-    }
+    if (!s.taken)
+        return take(lock, s);
     decoded_.wait(lock, [&s] { return s.done; });
     return s.chunk;
 }

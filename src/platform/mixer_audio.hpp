@@ -46,6 +46,8 @@ class MixerAudio : public engine::AudioOutput
     // The sound decoded, waiting for it if the decoding thread has it; null when it won't decode.
     Mix_Chunk* chunk(std::size_t sound);
     void decodeInTurn();
+    // Takes a sound nobody has taken and decodes it with the lock let go; the lock is held again after.
+    Mix_Chunk* take(std::unique_lock<std::mutex>& lock, Loaded& sound);
     engine::Storage& storage_;
     std::deque<Loaded> sounds_; // grows without moving what it holds
     std::mutex mutex_;
