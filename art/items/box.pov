@@ -9,7 +9,7 @@
 #ifndef (Lid) #declare Lid = 0; #end
 #ifndef (Stones) #declare Stones = 0; #end
 #ifndef (Layer) #declare Layer = 0; #end
-#declare Open = 118;
+#declare Open = 170;  // laid right back on its hinges, so that it stays inside the viewer
 #declare Yaw = -8; #declare Tilt = 30;
 #declare BoxFit = union { object { BoxBody } BoxLidAt(Open, object { BoxLid scale <1, 1, 0.35> }) };
 #declare Ghost = (Layer >= 10);

@@ -16,7 +16,7 @@
   #case (0) WallCamera(2) #break
   #case (1) PinCamera(<RoomX - 1.55, 1.55, 0.45>, KeyTopAt + <0, -0.062, 0>, 129, 68, 62) #break
   #case (2) PinCamera(ShelfAt(<0.02, 1.45, -2.0>), ShelfAt(ShelfKeyAt), 247, 215, 60) #break
-  #case (3) PinCamera(ShelfAt(ShelfKeyAt + <0.16, 0.13, -0.8>), ShelfAt(ShelfKeyAt + <0, -0.005, 0>), 315, 160, 30) #break
+  #case (3) PinCamera(ShelfAt(ShelfKeyAt + <0.07, 0.09, -0.8>), ShelfAt(ShelfKeyAt + <0, -0.005, 0>), 315, 160, 30) #break
   #case (4) PinCamera(ShelfAt(TrayAt + <0.06, 0.28, -0.17>), ShelfAt(FittingAt), 333, 200, 70) #break
   #case (5) PinCamera(ShelfAt(<0.14, 1.55, -1.35>), ShelfAt(ShelfKeyAt), 240, 0, 46) #break
   #case (6) PicCamera(ShelfAt(<0.5715, 0.5018, -0.0167>), ShelfAt(<0.5715, 0.5018, -0.0167>) + <0.48470, -0.87304, 0.05349>, 43.06) #break

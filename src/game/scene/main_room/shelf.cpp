@@ -246,7 +246,7 @@ class MainBShelfSita : public View
     }
 };
 
-constexpr engine::Rect fallenKey{325, 75, 90, 90};
+constexpr engine::Rect fallenKey{260, 80, 175, 90};
 constexpr engine::Rect upperScrew{123, 21, 70, 70};
 constexpr engine::Rect lowerScrew{140, 113, 70, 70};
 
