@@ -5,7 +5,7 @@
 // the tear (or its seam) thrown onto the sack's front, low on its left
 #macro TearOn(Tex)
   texture { pigment { image_map { png Tex interpolate 2 once } } finish { diffuse 0.9 }
-            scale <0.3, 0.2, 1> translate <-0.2, 0.03, 0> }
+            scale <0.3, 0.2, 1> translate <-0.2, (State = 2 ? 0.03 : -0.02), 0> }
 #end
 #declare Shown = union {
   #if (State = 2)
