@@ -36,7 +36,7 @@ def dial_angle(n):
 
 def acc_face():
     # a brass plate 760 x 600 (0.304 x 0.24 m): the dial's stops round the knob at (300, 330), the
-    # enter button's ring at (540, 330), the twin lighthouses at the foot; the lamps stand above
+    # enter button's ring at (570, 330), clear of the 8, the twin lighthouses at the foot; the lamps stand above
     w, h = 760, 600
     cx, cy = 300, 330
     b = (f'<defs><linearGradient id="b" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#c29a52"/>'
@@ -45,13 +45,13 @@ def acc_face():
          f'<rect x="10" y="10" width="{w - 20}" height="{h - 20}" fill="none" stroke="{ENGRAVED}" stroke-width="5"/>')
     for n in range(1, 10):
         a = math.radians(dial_angle(n))
-        x0, y0 = cx + 118 * math.sin(a), cy - 118 * math.cos(a)
-        x1, y1 = cx + 138 * math.sin(a), cy - 138 * math.cos(a)
+        x0, y0 = cx + 114 * math.sin(a), cy - 114 * math.cos(a)
+        x1, y1 = cx + 128 * math.sin(a), cy - 128 * math.cos(a)
         b += f'<line x1="{x0:.1f}" y1="{y0:.1f}" x2="{x1:.1f}" y2="{y1:.1f}" stroke="{ENGRAVED}" stroke-width="7"/>'
-        x, y = cx + 178 * math.sin(a), cy - 178 * math.cos(a)
-        b += text(f'{x:.1f}', f'{y + 25:.1f}', str(n), 70, ENGRAVED)
+        x, y = cx + 156 * math.sin(a), cy - 156 * math.cos(a)
+        b += text(f'{x:.1f}', f'{y + 22:.1f}', str(n), 62, ENGRAVED)
     b += f'<circle cx="{cx}" cy="{cy}" r="112" fill="none" stroke="{ENGRAVED}" stroke-width="4"/>'
-    b += f'<circle cx="540" cy="{cy}" r="74" fill="none" stroke="{ENGRAVED}" stroke-width="5"/>'
+    b += f'<circle cx="570" cy="{cy}" r="70" fill="none" stroke="{ENGRAVED}" stroke-width="5"/>'
     for x in (120, 480):
         b += f'<circle cx="{x}" cy="80" r="56" fill="none" stroke="{ENGRAVED}" stroke-width="4"/>'
     # the twin lighthouses, small, under the dial
