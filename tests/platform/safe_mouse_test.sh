@@ -5,34 +5,11 @@
 set -euo pipefail
 
 vesk=$(realpath "$1")
-for tool in Xvfb xdotool python3; do
-    command -v "$tool" >/dev/null || { echo "safe test needs $tool (scripts/test installs it)"; exit 1; }
-done
 
-tmp=$(mktemp -d)
-xvfb_pid=
-vesk_pid=
-cleanup() {
-    [ -n "$vesk_pid" ] && kill "$vesk_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    echo "--- game console:"
-    tail -n 40 "$tmp/console" 2>/dev/null || true
-    exit 1
-}
+source "$(dirname "$(realpath "$0")")/../../scripts/lib/xvfb.sh"
+need_tools "safe test" Xvfb xdotool python3
 
-exec 3<> >(:)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 10 display <&3 || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-exec 3<&-
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY
+start_xvfb
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
 # A game under way with both of the picture's bolts out; everything else as a new game has it.

@@ -10,36 +10,13 @@ here=$(dirname "$(realpath "$0")")
 vesk=$(realpath "$1")
 out=${2:-}
 
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "the recording needs $tool (scripts/test installs it)"; exit 1; }
-done
 # The measuring wants numpy; without it the test is skipped rather than failed.
 /usr/bin/python3 -c 'import numpy' 2>/dev/null || { echo "the recording's analysis needs python3-numpy"; exit 77; }
 
-tmp=$(mktemp -d)
-xvfb_pid=
-vesk_pid=
-cleanup() {
-    [ -n "$vesk_pid" ] && kill "$vesk_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    echo "--- game console:"
-    cat "$tmp/console" 2>/dev/null || true
-    exit 1
-}
+source "$here/../../scripts/lib/xvfb.sh"
+need_tools "the recording" Xvfb xdotool
 
-exec 3<> >(:)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 10 display <&3 || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-exec 3<&-
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY
+start_xvfb
 
 # A game under way, the radio tuned but switched off (the power is never saved).
 mkdir "$tmp/documents"
