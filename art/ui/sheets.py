@@ -1,4 +1,4 @@
-"""The panel, the plates, the digits and columns, the logo and caption, the sprite sheets and the
+"""The panel, the plates, the digits, the logo and caption, the sprite sheets and the
 particle textures. pictures() yields (svg name, w, h, body, outputs); an output is a path or
 (path, crop)."""
 import math
@@ -72,18 +72,6 @@ def digit(n):
     """A wheel digit: an ivory numeral with a dark edge, shown at 0.6 over the projector's wheels."""
     return 45, 45, text(22.5, 37, str(n), 38, '#f4e8cc', extra='stroke="#1d130b" stroke-width="2.6" paint-order="stroke" '
                                                              'filter="url(#shadow)"')
-
-
-def column(n):
-    """A ruler column, 13 x 125: a brass slide with a pointed foot; its number in pips on the cap."""
-    w, h = 13, 125
-    b = [f'<path d="M2,6 C2,3 11,3 11,6 V113 L6.5,123 L2,113 Z" fill="url(#brassSide)" stroke="#2d1b0b" stroke-width="1"/>',
-         '<path d="M3.6,8 V111" stroke="#fff3cc" stroke-opacity="0.55" stroke-width="1"/>',
-         '<rect x="1" y="4" width="11" height="5" rx="1.5" fill="#3a2717" stroke="#2d1b0b" stroke-width="0.6"/>',
-         '<path d="M4,112.5 L6.5,118 L9,112.5" fill="none" stroke="#2d1b0b" stroke-width="0.8"/>']
-    for k in range(n):
-        b.append(f'<circle cx="6.5" cy="{17 + 6.5 * k}" r="2" fill="#2d1b0b"/>')
-    return w, h, '\n'.join(b)
 
 
 def sound_switch(on):
@@ -201,7 +189,9 @@ def spinner():
 
 
 def sparkle():
-    """Three glints of 50 x 50 on 128 x 128, at (2,2), (2,54) and (54,2), small to full."""
+    """Three glints of 50 x 50 on 128 x 128, at (2,2), (2,54) and (54,2): none, half, full. The
+    sprite rests on its first frame between plays, so that frame is left empty: a glint that
+    stayed on would mark a thing long after it was taken."""
     def star(cx, cy, r, thin, a=1.0):
         p = (f'M{cx},{cy - r} C{cx + thin},{cy - thin} {cx + thin},{cy - thin} {cx + r},{cy} '
              f'C{cx + thin},{cy + thin} {cx + thin},{cy + thin} {cx},{cy + r} '
@@ -209,7 +199,7 @@ def sparkle():
              f'C{cx - thin},{cy - thin} {cx - thin},{cy - thin} {cx},{cy - r} Z')
         return f'<path d="{p}" fill="#fffaf0" fill-opacity="{a}" filter="url(#glow)"/>'
     b = []
-    for (fx, fy), r, small in (((2, 2), 9, 0), ((2, 54), 15, 6), ((54, 2), 21, 9)):
+    for (fx, fy), r, small in (((2, 54), 15, 6), ((54, 2), 21, 9)):
         cx, cy = fx + 25, fy + 25
         b.append(f'<circle cx="{cx}" cy="{cy}" r="{r * 0.55}" fill="#fff1c4" fill-opacity="0.35" filter="url(#soft)"/>')
         b.append(star(cx, cy, r, r * 0.12))
@@ -272,8 +262,6 @@ def pictures():
     yield ('new_badge', *new_badge(), ['img/other_app/new001.png'])
     for n in range(10):
         yield (f'digit_{n}', *digit(n), [f'img/suuji/num_{n}.png'])
-    for n in range(1, 6):
-        yield (f'column_{n}', *column(n), [f'img/test/column_{n}_20100.png'])
     yield ('sound_on', *sound_switch(True), ['img/sound_on.png'])
     yield ('sound_off', *sound_switch(False), ['img/sound_off.png'])
     yield ('board', *board(), ['img/back_004.png'])

@@ -115,7 +115,8 @@ KeyHole shelfKeyHole(Sounds& s)
         .inserted = {"img/vesk/item_shelf_key_gamen2.jpg", keyInHole},
         .turned = {"img/vesk/item_shelf_key_gamen3.jpg", keyInHole},
         .further = {{"img/vesk/item_shelf_key_gamen4.jpg", keyInHole},
-                    {"img/vesk/item_shelf_key_gamen5.jpg", keyInHole}},
+                    // the doors let go: the whole view, since they move beyond the keyhole
+                    {"img/vesk/item_shelf_key_gamen5.jpg", {0, 0, 480, 320}}},
         .fades = {{1, 0, 350, 350}, {2, 1, 350, 350}, {3, 1, 800, 150}},
         .insertSound = {&s.key_sasu_sound},
         .turnSound = {&s.key_toru_sound},
