@@ -4,6 +4,7 @@
 
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_FPoint;
 
 namespace vesk::platform {
 
@@ -13,5 +14,14 @@ namespace vesk::platform {
 // several times faster. False, drawing nothing, when either surface isn't of those formats.
 bool blendModulated(const SDL_Surface& picture, SDL_Surface& target, int x, int y, const SDL_Rect& clip,
                     std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, bool added = false);
+
+// Blends the same way a picture turned and scaled onto the quadrilateral of `corners`, in pixels
+// (where the picture's top left, top right, bottom right and bottom left corners land): each pixel
+// whose centre lies inside takes the picture's nearest texel. The pixels come out as the software
+// renderer fills the quad's two triangles, or within a unit of them. False, drawing nothing, for
+// formats it doesn't know and for corners far off the screen.
+bool blendTurned(const SDL_Surface& picture, SDL_Surface& target, const SDL_FPoint (&corners)[4],
+                 const SDL_Rect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
+                 bool added = false);
 
 } // namespace vesk::platform

@@ -39,6 +39,7 @@ class ImageCache
         // The picture stretched to w x h pixels, as the renderer would stretch it; null when it
         // can't be made.
         SDL_Surface* at(int w, int h);
+        const SDL_Surface& source() const { return *source_; }
 
       private:
         SDL_Surface* source_;

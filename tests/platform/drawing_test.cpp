@@ -2,7 +2,10 @@
 #include "fixtures.hpp"
 #include "platform/offscreen.hpp"
 
+#include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace vesk::platform {
 namespace {
@@ -275,6 +278,80 @@ TEST(Drawing, TintedPicturesAreMultipliedAndAdditiveOnesBrightenWhatIsUnder)
         EXPECT_NEAR(got.g, c.expected.g, 2) << c.what;
         EXPECT_NEAR(got.b, c.expected.b, 2) << c.what;
     }
+}
+
+// Writes a picture of random pixels among the resources; `round`, a soft spot in them, as a
+// particle's picture is.
+void writeNoise(const std::filesystem::path& file, int w, int h, std::mt19937& random, bool round)
+{
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* p = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double d = std::hypot(x - w / 2.0 + 0.5, y - h / 2.0 + 0.5) / (w / 2.0);
+            const auto a = static_cast<Uint32>(!round ? 255 : d >= 1 ? 0 : 255 * (1 - d));
+            p[y * w + x] = a << 24 | (random() & 0xffffff);
+        }
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+}
+
+// Particles are blended straight into a software screen, upright or turned: the renderer's own
+// way leaves the same pixels, whatever the turn, the size, the tint and the clip.
+TEST(Drawing, ParticlesBlendedStraightIntoTheScreenLeaveTheRenderersPixels)
+{
+    using engine::Affine;
+    using engine::BlendMode;
+    Drawn d;
+    std::mt19937 random(5);
+    writeNoise(d.folder.resources() / "particle/p.png", 32, 32, random, true);
+    writeNoise(d.folder.resources() / "img/back.png", 480, 320, random, false);
+    struct Case
+    {
+        double degrees, sx, sy, alpha;
+        engine::Color tint;
+        BlendMode blend;
+    };
+    // In line with the screen's axes: upright, plain, faded or tinted; a half turn, mirrored, a
+    // turn too small to move a corner. A quarter turn, and others.
+    const Case cases[] = {
+        {0, 1, 1, 1, {1, 1, 1, 1}, BlendMode::Normal},
+        {0, 1, 1, 0.6, {1, 0.7, 0.4, 1}, BlendMode::Normal},
+        {0, 1.3, 0.9, 1, {0.5, 1, 1, 1}, BlendMode::Additive},
+        {180, 1, 1, 0.5, {1, 0.5, 0.2, 1}, BlendMode::Normal},
+        {0, -1, 1, 0.8, {1, 1, 1, 1}, BlendMode::Normal},
+        {1e-9, 1, 1, 0.7, {1, 1, 1, 1}, BlendMode::Additive},
+        {90, 1, 1, 0.6, {0.3, 1, 1, 1}, BlendMode::Normal},
+        {270, 2, 0.5, 1, {1, 1, 1, 1}, BlendMode::Additive},
+        {30, 1, 1, 0.4, {0.9, 0.8, 0.7, 1}, BlendMode::Normal},
+        {-12.5, 3, 2, 0.3, {1, 1, 1, 1}, BlendMode::Additive},
+        {133, -1, 1.5, 1, {1, 1, 1, 1}, BlendMode::Normal},
+    };
+    d.add<Painter>([&](engine::Canvas& canvas) {
+        canvas.drawImage("img/back.png", {}, {0, 0, 480, 320}, 1);
+        // Inside, across each edge of the content area, and inside and across a clip.
+        for (const bool clipped : {false, true}) {
+            if (clipped)
+                canvas.setClip({100, 60, 200, 150});
+            for (const engine::Point at :
+                 {engine::Point{240, 160}, {5, 100}, {470, 315}, {300, 2}, {110, 200}}) {
+                for (const Case& c : cases) {
+                    const Affine m = Affine::translate(at.x, at.y) * Affine::rotateDegrees(c.degrees) *
+                                     Affine::scale(c.sx, c.sy);
+                    canvas.drawTintedImage("particle/p.png", m, {-20, -20, 40, 40}, c.alpha, c.tint, c.blend);
+                }
+            }
+        }
+        canvas.clearClip();
+    });
+    OffscreenScreen direct(d.storage, 960, 640), plain(d.storage, 960, 640);
+    plain.canvas().setTarget(nullptr);
+    direct.draw(*d.engine);
+    plain.draw(*d.engine);
+    const SDL_Surface* a = direct.surface();
+    const SDL_Surface* b = plain.surface();
+    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h), 0);
 }
 
 TEST(Drawing, APictureDrawnAddedIsDrawnPlainAgainAfterwards)
