@@ -249,8 +249,26 @@ void blendTriangle(const SDL_Surface& picture, SDL_Surface& target, const Corner
 
 } // namespace
 
+std::vector<RowSpan> visibleRows(const SDL_Surface& picture)
+{
+    std::vector<RowSpan> rows(static_cast<std::size_t>(std::max(picture.h, 0)));
+    for (int y = 0; y < picture.h; ++y) {
+        const std::uint32_t* row = rowOf(picture, y);
+        const auto seen = [](std::uint32_t p) { return (p >> 24) != 0; };
+        const auto first = std::find_if(row, row + picture.w, seen);
+        if (first == row + picture.w)
+            continue;
+        const auto last = std::find_if(std::make_reverse_iterator(row + picture.w),
+                                       std::make_reverse_iterator(first), seen);
+        rows[static_cast<std::size_t>(y)] = {static_cast<int>(first - row),
+                                             static_cast<int>(last.base() - row)};
+    }
+    return rows;
+}
+
 bool blendModulated(const SDL_Surface& picture, SDL_Surface& target, int x, int y, const SDL_Rect& clip,
-                    std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, bool added)
+                    std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, bool added,
+                    const RowSpan* visible)
 {
     const std::optional<Tint> tint = tintFor(picture, target, r, g, b, a, added);
     if (!tint)
@@ -259,9 +277,24 @@ bool blendModulated(const SDL_Surface& picture, SDL_Surface& target, int x, int 
     SDL_Rect inside{}, area{};
     if (!SDL_IntersectRect(&clip, &bounds, &inside) || !SDL_IntersectRect(&placed, &inside, &area))
         return true;
-    for (int row = 0; row < area.h; ++row)
-        blendSpan(rowOf(picture, area.y - y + row) + (area.x - x), rowOf(target, area.y + row) + area.x,
-                  area.w, *tint);
+    const int from = area.x - x, to = from + area.w;
+    for (int row = 0; row < area.h; ++row) {
+        const int py = area.y - y + row;
+        const RowSpan seen = visible ? visible[py] : RowSpan{from, to};
+        // Both counted from the area's left edge.
+        const int first = std::clamp(seen.first, from, to) - from,
+                  end = std::clamp(seen.end, from, to) - from;
+        std::uint32_t* into = rowOf(target, area.y + row) + area.x;
+        // A wholly transparent pixel leaves the one beneath, but for the unused byte of a screen
+        // without alpha, which the renderer clears.
+        if (tint->kept != 0xffffffffu) {
+            const auto clear = [&tint](std::uint32_t& p) { p &= tint->kept; };
+            std::for_each(into, into + first, clear);
+            std::for_each(into + std::max(first, end), into + area.w, clear);
+        }
+        if (first < end)
+            blendSpan(rowOf(picture, py) + from + first, into + first, end - first, *tint);
+    }
     return true;
 }
 

@@ -42,32 +42,30 @@ std::string doubleResolutionName(const std::string& path)
 
 ImageCache::Pixels::~Pixels()
 {
-    for (auto& [size, surface] : sizes_)
-        SDL_FreeSurface(surface);
-    SDL_FreeSurface(source_);
+    for (auto& [size, sized] : sizes_)
+        SDL_FreeSurface(sized.surface);
+    SDL_FreeSurface(source_.surface);
 }
 
-SDL_Surface* ImageCache::Pixels::at(int w, int h)
+const ImageCache::Pixels::Sized* ImageCache::Pixels::at(int w, int h)
 {
-    if (w == source_->w && h == source_->h)
-        return source_;
+    if (w == source_.surface->w && h == source_.surface->h)
+        return &source_;
     if (const auto it = sizes_.find({w, h}); it != sizes_.end())
-        return it->second;
+        return &it->second;
     // A particle's size changes every frame; a few dozen sizes are all it goes through.
     if (sizes_.size() >= 128) {
-        for (auto& [size, surface] : sizes_)
-            SDL_FreeSurface(surface);
+        for (auto& [size, sized] : sizes_)
+            SDL_FreeSurface(sized.surface);
         sizes_.clear();
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect from{0, 0, source_->w, source_->h}, to{0, 0, w, h};
-    if (s && SDL_SoftStretchLinear(source_, &from, s, &to) != 0) {
+    SDL_Rect from{0, 0, source_.surface->w, source_.surface->h}, to{0, 0, w, h};
+    if (!s || SDL_SoftStretchLinear(source_.surface, &from, s, &to) != 0) {
         SDL_FreeSurface(s);
-        s = nullptr;
+        return nullptr;
     }
-    if (s)
-        sizes_[{w, h}] = s;
-    return s;
+    return &(sizes_[{w, h}] = {s, visibleRows(*s)});
 }
 
 ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Storage& storage, std::size_t budgetBytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blend.hpp"
 #include "engine/services.hpp"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -32,18 +34,24 @@ class ImageCache
     class Pixels
     {
       public:
-        explicit Pixels(SDL_Surface* argb) : source_(argb) {}
+        // The picture at one size, and the part of each row that isn't wholly transparent.
+        struct Sized
+        {
+            SDL_Surface* surface = nullptr;
+            std::vector<RowSpan> visible;
+        };
+        explicit Pixels(SDL_Surface* argb) : source_{argb, visibleRows(*argb)} {}
         ~Pixels();
         Pixels(const Pixels&) = delete;
         Pixels& operator=(const Pixels&) = delete;
         // The picture stretched to w x h pixels, as the renderer would stretch it; null when it
         // can't be made.
-        SDL_Surface* at(int w, int h);
-        const SDL_Surface& source() const { return *source_; }
+        const Sized* at(int w, int h);
+        const SDL_Surface& source() const { return *source_.surface; }
 
       private:
-        SDL_Surface* source_;
-        std::map<std::pair<int, int>, SDL_Surface*> sizes_;
+        Sized source_;
+        std::map<std::pair<int, int>, Sized> sizes_;
     };
     struct Picture
     {

@@ -253,11 +253,12 @@ bool SdlCanvas::blendDirect(const std::string& path, const Affine& transform, Re
     if (w <= 0 || h <= 0 ||
         (!clipIsScreen && (!SDL_IntersectRect(&placed, &clip, &inside) || !SDL_RectEquals(&inside, &placed))))
         return false;
-    SDL_Surface* stretched = pixels->at(w, h);
+    const ImageCache::Pixels::Sized* stretched = pixels->at(w, h);
     if (!stretched)
         return false;
     SDL_RenderFlush(renderer_);
-    return blendModulated(*stretched, *target_, placed.x, placed.y, clip, c.r, c.g, c.b, c.a, added);
+    return blendModulated(*stretched->surface, *target_, placed.x, placed.y, clip, c.r, c.g, c.b, c.a, added,
+                          stretched->visible.data());
 }
 
 void SdlCanvas::drawTintedImage(const std::string& path, const Affine& transform, Rect local, double alpha,

@@ -83,10 +83,12 @@ TEST(BlendTest, MatchesTheRenderersCopyAtEverySizeAndPlace)
             const SDL_Rect to{x, y, w, h};
             SDL_RenderCopy(renderer.renderer, texture, nullptr, &to);
             SDL_RenderFlush(renderer.renderer);
-            SDL_Surface* stretched = pixels.at(w, h);
+            // Half of them passing over the picture's wholly transparent pixels.
+            const ImageCache::Pixels::Sized* stretched = pixels.at(w, h);
             ASSERT_NE(stretched, nullptr);
-            ASSERT_TRUE(blendModulated(*stretched, *direct.surface, x, y, screen, r, g, b, a,
-                                       mode == SDL_BLENDMODE_ADD));
+            ASSERT_TRUE(blendModulated(*stretched->surface, *direct.surface, x, y, screen, r, g, b, a,
+                                       mode == SDL_BLENDMODE_ADD,
+                                       i % 2 ? stretched->visible.data() : nullptr));
             ASSERT_EQ(std::memcmp(renderer.surface->pixels, direct.surface->pixels,
                                   static_cast<std::size_t>(renderer.surface->pitch) * renderer.surface->h),
                       0)
