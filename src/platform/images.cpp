@@ -40,6 +40,17 @@ std::string doubleResolutionName(const std::string& path)
     return path.substr(0, dot) + "@2x" + path.substr(dot);
 }
 
+namespace {
+
+std::size_t bytesOf(const SDL_Surface& s)
+{
+    return static_cast<std::size_t>(s.pitch) * static_cast<std::size_t>(s.h);
+}
+
+} // namespace
+
+ImageCache::Pixels::Pixels(SDL_Surface* argb) : source_{argb, visibleRows(*argb)}, bytes_(bytesOf(*argb)) {}
+
 ImageCache::Pixels::~Pixels()
 {
     for (auto& [size, sized] : sizes_)
@@ -53,18 +64,22 @@ const ImageCache::Pixels::Sized* ImageCache::Pixels::at(int w, int h)
         return &source_;
     if (const auto it = sizes_.find({w, h}); it != sizes_.end())
         return &it->second;
-    // A particle's size changes every frame; a few dozen sizes are all it goes through.
-    if (sizes_.size() >= 128) {
-        for (auto& [size, sized] : sizes_)
-            SDL_FreeSurface(sized.surface);
-        sizes_.clear();
-    }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Rect from{0, 0, source_.surface->w, source_.surface->h}, to{0, 0, w, h};
     if (!s || SDL_SoftStretchLinear(source_.surface, &from, s, &to) != 0) {
         SDL_FreeSurface(s);
         return nullptr;
     }
+    // A particle's size changes every frame, through a few dozen sizes; a picture's seldom, but
+    // while it grows each size is new.
+    constexpr std::size_t sizesBudget = std::size_t{8} << 20;
+    if (bytes_ + bytesOf(*s) > bytesOf(*source_.surface) + sizesBudget) {
+        for (auto& [size, sized] : sizes_)
+            SDL_FreeSurface(sized.surface);
+        sizes_.clear();
+        bytes_ = bytesOf(*source_.surface);
+    }
+    bytes_ += bytesOf(*s);
     return &(sizes_[{w, h}] = {s, visibleRows(*s)});
 }
 
@@ -85,7 +100,6 @@ void ImageCache::clear()
     uses_.clear();
     missing_.clear();
     twins_.clear();
-    pixels_.clear();
     bytes_ = 0;
 }
 
@@ -153,27 +167,45 @@ const ImageCache::Picture* ImageCache::get(const std::string& path, double scale
     return keep(file, p);
 }
 
-ImageCache::Pixels* ImageCache::pixels(const std::string& path, double scale)
+ImageCache::Entry* ImageCache::withPixels(const std::string& path, double scale)
 {
-    const std::string file = fileFor(path, scale);
-    auto [it, fresh] = pixels_.try_emplace(file);
-    if (!fresh)
-        return it->second.get();
-    constexpr int largest = 256 * 256;
-    const auto bytes = storage_.readResource(file);
+    const auto it = entries_.find(fileFor(path, scale));
+    if (it == entries_.end())
+        return nullptr;
+    Entry& e = it->second;
+    // Drawn now: the last to be given up.
+    uses_.splice(uses_.begin(), uses_, e.use);
+    if (e.pixels)
+        return &e;
+    const auto bytes = storage_.readResource(it->first);
     if (!bytes || bytes->empty() || bytes->size() > static_cast<std::size_t>(INT_MAX))
         return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!decoded)
-        return nullptr;
-    SDL_Surface* argb = decoded->w * decoded->h <= largest
-                            ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0)
-                            : nullptr;
+    SDL_Surface* argb = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(decoded);
-    if (argb)
-        it->second = std::make_unique<Pixels>(argb);
-    return it->second.get();
+    if (!argb)
+        return nullptr;
+    e.pixels = std::make_unique<Pixels>(argb);
+    account(e, 0, e.pixels->bytes());
+    return &e;
+}
+
+const SDL_Surface* ImageCache::source(const std::string& path, double scale)
+{
+    const Entry* e = withPixels(path, scale);
+    return e ? &e->pixels->source() : nullptr;
+}
+
+const ImageCache::Pixels::Sized* ImageCache::stretched(const std::string& path, double scale, int w, int h)
+{
+    Entry* e = withPixels(path, scale);
+    if (!e)
+        return nullptr;
+    const std::size_t before = e->pixels->bytes();
+    const Pixels::Sized* s = e->pixels->at(w, h);
+    account(*e, before, e->pixels->bytes());
+    return s;
 }
 
 const ImageCache::Picture* ImageCache::fromBytes(const std::string& key, const std::string& bytes,
@@ -203,11 +235,18 @@ const ImageCache::Picture* ImageCache::keep(const std::string& file, const Pictu
     uses_.push_front(file);
     e.use = uses_.begin();
     bytes_ += e.bytes;
-    auto& stored = entries_[file] = e;
+    auto& stored = entries_[file] = std::move(e);
     const Picture* result = &stored.picture;
     evict();
     // The picture just decoded is never the one given up, so `result` stays valid.
     return result;
+}
+
+void ImageCache::account(Entry& e, std::size_t before, std::size_t after)
+{
+    e.bytes = e.bytes - before + after;
+    bytes_ = bytes_ - before + after;
+    evict();
 }
 
 void ImageCache::evict()

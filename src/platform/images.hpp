@@ -40,7 +40,7 @@ class ImageCache
             SDL_Surface* surface = nullptr;
             std::vector<RowSpan> visible;
         };
-        explicit Pixels(SDL_Surface* argb) : source_{argb, visibleRows(*argb)} {}
+        explicit Pixels(SDL_Surface* argb);
         ~Pixels();
         Pixels(const Pixels&) = delete;
         Pixels& operator=(const Pixels&) = delete;
@@ -48,10 +48,12 @@ class ImageCache
         // can't be made.
         const Sized* at(int w, int h);
         const SDL_Surface& source() const { return *source_.surface; }
+        std::size_t bytes() const { return bytes_; }
 
       private:
         Sized source_;
         std::map<std::pair<int, int>, Sized> sizes_;
+        std::size_t bytes_;
     };
     struct Picture
     {
@@ -74,9 +76,12 @@ class ImageCache
     // A picture from encoded bytes, decoded the first time its key is seen and then kept with
     // the others; null when the bytes are no picture (said once on the console).
     const Picture* fromBytes(const std::string& key, const std::string& bytes, engine::Console& console);
-    // The pixels of a small picture (particles' pictures are), decoded again the first time
-    // they are asked for and kept until clear(); null when the picture is missing or large.
-    Pixels* pixels(const std::string& path, double scale);
+    // The pixels of a picture just drawn with get(), for blending it straight into a software
+    // screen: decoded again the first time they are asked for, then kept with the picture and
+    // counted in the budget. Null when the picture isn't kept or won't decode.
+    const SDL_Surface* source(const std::string& path, double scale);
+    // The same pixels stretched to w x h as the renderer would stretch them.
+    const Pixels::Sized* stretched(const std::string& path, double scale, int w, int h);
     // The file that would be drawn for a path at a scale.
     std::string fileFor(const std::string& path, double scale) const;
 
@@ -91,7 +96,11 @@ class ImageCache
         Picture picture;
         std::size_t bytes = 0;
         std::list<std::string>::iterator use;
+        std::unique_ptr<Pixels> pixels;
     };
+    Entry* withPixels(const std::string& path, double scale);
+    // An entry's pixels have grown or shrunk from `before` bytes to `after`.
+    void account(Entry& e, std::size_t before, std::size_t after);
     bool decode(const std::string& file, Picture& out);
     bool decodeBytes(const std::string& bytes, Picture& out);
     const Picture* keep(const std::string& file, const Picture& p);
@@ -104,8 +113,7 @@ class ImageCache
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> uses_; // most recent first
     std::unordered_set<std::string> missing_;
-    mutable std::unordered_map<std::string, std::string> twins_;      // path -> file at double scale
-    std::unordered_map<std::string, std::unique_ptr<Pixels>> pixels_; // by file; null: can't be had
+    mutable std::unordered_map<std::string, std::string> twins_; // path -> file at double scale
 };
 
 } // namespace vesk::platform

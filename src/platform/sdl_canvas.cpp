@@ -201,6 +201,12 @@ void SdlCanvas::drawImage(const std::string& path, const Affine& transform, Rect
     // Blending pixels that are wholly transparent leaves every pixel beneath as it was.
     if (!p || p->invisible)
         return;
+    // Faded, stretched or turned, a picture with an alpha channel is blended straight into the
+    // screen, many times faster. One without is left to the renderer, which copies it, or fades
+    // it with other roundings.
+    if (!region && !p->opaque &&
+        blendDirect(path, transform, local, {1, 1, 1, 1}, alpha, engine::BlendMode::Normal))
+        return;
     Rect uv{0, 0, 1, 1};
     // Regions count in the sheet's points; as fractions of the sheet they fit any twin.
     if (region && region->sheetSize.x > 0 && region->sheetSize.y > 0)
@@ -226,14 +232,14 @@ bool SdlCanvas::blendDirect(const std::string& path, const Affine& transform, Re
     const SDL_Color c = vertexColor(color, alpha);
     if (c.a == 0 || clippedAway_)
         return true;
-    ImageCache::Pixels* pixels = images_.pixels(path, box_.scale);
-    if (!pixels)
-        return false;
     const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
     const bool added = blend == engine::BlendMode::Additive;
     if (!upright) {
+        const SDL_Surface* source = images_.source(path, box_.scale);
+        if (!source)
+            return false;
         SDL_RenderFlush(renderer_);
-        return blendTurned(pixels->source(), *target_, at, clip, c.r, c.g, c.b, c.a, added);
+        return blendTurned(*source, *target_, at, clip, c.r, c.g, c.b, c.a, added);
     }
     // Neither tinted nor faded, a copy is blended by the renderer with other roundings.
     if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255)
@@ -253,7 +259,7 @@ bool SdlCanvas::blendDirect(const std::string& path, const Affine& transform, Re
     if (w <= 0 || h <= 0 ||
         (!clipIsScreen && (!SDL_IntersectRect(&placed, &clip, &inside) || !SDL_RectEquals(&inside, &placed))))
         return false;
-    const ImageCache::Pixels::Sized* stretched = pixels->at(w, h);
+    const ImageCache::Pixels::Sized* stretched = images_.stretched(path, box_.scale, w, h);
     if (!stretched)
         return false;
     SDL_RenderFlush(renderer_);

@@ -217,5 +217,29 @@ TEST(BlendTest, PicturesAreToldInvisibleOrOpaqueByTheirPixels)
     }
 }
 
+// A picture's pixels, kept to be blended straight into the screen, count in the cache's budget
+// and go with the picture.
+TEST(BlendTest, PixelsKeptForBlendingCountInTheCachesBudget)
+{
+    testing::TempFolder folder;
+    for (const char* name : {"a.png", "b.png"})
+        testing::writePicture(folder.resources() / name, 10, 10, 255, 0, 0);
+    FileStorage storage(folder.resources(), folder.documents());
+    Screen screen(SDL_PIXELFORMAT_ARGB8888);
+    constexpr std::size_t picture = 10 * 10 * 4;
+    ImageCache cache(screen.renderer, storage, 4 * picture);
+    engine::Console console;
+    EXPECT_EQ(cache.source("a.png", 1), nullptr) << "not drawn, not kept";
+    ASSERT_NE(cache.get("a.png", 1, console), nullptr);
+    ASSERT_NE(cache.source("a.png", 1), nullptr);
+    EXPECT_EQ(cache.bytes(), 2 * picture);
+    ASSERT_NE(cache.stretched("a.png", 1, 20, 10), nullptr);
+    EXPECT_EQ(cache.bytes(), 4 * picture);
+    // Over the budget, the picture drawn least recently is given up, and its pixels with it.
+    ASSERT_NE(cache.get("b.png", 1, console), nullptr);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.bytes(), picture);
+}
+
 } // namespace
 } // namespace vesk::platform

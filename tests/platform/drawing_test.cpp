@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -280,9 +281,9 @@ TEST(Drawing, TintedPicturesAreMultipliedAndAdditiveOnesBrightenWhatIsUnder)
     }
 }
 
-// Writes a picture of random pixels among the resources; `round`, a soft spot in them, as a
-// particle's picture is.
-void writeNoise(const std::filesystem::path& file, int w, int h, std::mt19937& random, bool round)
+// Writes a picture of random pixels among the resources: a soft spot in them, as a particle's
+// picture is, or all opaque; as PNG, or JPEG without an alpha channel.
+void writeNoise(const std::filesystem::path& file, int w, int h, std::mt19937& random, bool spot)
 {
     std::filesystem::create_directories(file.parent_path());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -290,16 +291,21 @@ void writeNoise(const std::filesystem::path& file, int w, int h, std::mt19937& r
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const double d = std::hypot(x - w / 2.0 + 0.5, y - h / 2.0 + 0.5) / (w / 2.0);
-            const auto a = static_cast<Uint32>(!round ? 255 : d >= 1 ? 0 : 255 * (1 - d));
+            const auto a = static_cast<Uint32>(!spot ? 255 : d >= 1 ? 0 : 255 * (1 - d));
             p[y * w + x] = a << 24 | (random() & 0xffffff);
         }
-    IMG_SavePNG(s, file.c_str());
+    if (file.extension() == ".jpg")
+        IMG_SaveJPG(s, file.c_str(), 90);
+    else
+        IMG_SavePNG(s, file.c_str());
     SDL_FreeSurface(s);
 }
 
-// Particles are blended straight into a software screen, upright or turned: the renderer's own
-// way leaves the same pixels, whatever the turn, the size, the tint and the clip.
-TEST(Drawing, ParticlesBlendedStraightIntoTheScreenLeaveTheRenderersPixels)
+// Particles and pictures are blended straight into a software screen where the renderer would
+// blend them: its own way leaves the same pixels, whatever the turn, the size, the fading, the
+// tint and the clip. Each draw is checked on its own, over a noisy backdrop: a later one could
+// blend a difference away.
+TEST(Drawing, BlendingStraightIntoTheScreenLeavesTheRenderersPixels)
 {
     using engine::Affine;
     using engine::BlendMode;
@@ -307,6 +313,8 @@ TEST(Drawing, ParticlesBlendedStraightIntoTheScreenLeaveTheRenderersPixels)
     std::mt19937 random(5);
     writeNoise(d.folder.resources() / "particle/p.png", 32, 32, random, true);
     writeNoise(d.folder.resources() / "img/back.png", 480, 320, random, false);
+    writeNoise(d.folder.resources() / "img/big.png", 960, 640, random, false);
+    writeNoise(d.folder.resources() / "img/solid.jpg", 50, 30, random, false);
     struct Case
     {
         double degrees, sx, sy, alpha;
@@ -328,30 +336,50 @@ TEST(Drawing, ParticlesBlendedStraightIntoTheScreenLeaveTheRenderersPixels)
         {-12.5, 3, 2, 0.3, {1, 1, 1, 1}, BlendMode::Additive},
         {133, -1, 1.5, 1, {1, 1, 1, 1}, BlendMode::Normal},
     };
+    std::vector<std::function<void(engine::Canvas&)>> draws;
+    // A large picture at its own size and shrunk, faded.
+    draws.push_back([](engine::Canvas& canvas) {
+        canvas.drawImage("img/back.png", {}, {0, 0, 480, 320}, 0.3);
+    });
+    draws.push_back([](engine::Canvas& canvas) {
+        canvas.drawImage("img/big.png", {}, {0, 0, 480, 320}, 0.6);
+    });
+    // Inside, across each edge of the content area, and inside and across a clip.
+    for (const bool clipped : {false, true})
+        for (const engine::Point at : {engine::Point{240, 160}, {5, 100}, {470, 315}, {300, 2}, {110, 200}})
+            for (const Case& c : cases) {
+                const Affine m = Affine::translate(at.x, at.y) * Affine::rotateDegrees(c.degrees) *
+                                 Affine::scale(c.sx, c.sy);
+                const auto clip = [clipped](engine::Canvas& canvas) {
+                    if (clipped)
+                        canvas.setClip({100, 60, 200, 150});
+                };
+                draws.push_back([=](engine::Canvas& canvas) {
+                    clip(canvas);
+                    canvas.drawTintedImage("particle/p.png", m, {-20, -20, 40, 40}, c.alpha, c.tint, c.blend);
+                });
+                for (const char* picture : {"particle/p.png", "img/solid.jpg", "img/back.png"})
+                    draws.push_back([=](engine::Canvas& canvas) {
+                        clip(canvas);
+                        canvas.drawImage(picture, m, {-25, -15, 50, 30}, c.alpha);
+                    });
+            }
+    std::size_t now = 0;
     d.add<Painter>([&](engine::Canvas& canvas) {
         canvas.drawImage("img/back.png", {}, {0, 0, 480, 320}, 1);
-        // Inside, across each edge of the content area, and inside and across a clip.
-        for (const bool clipped : {false, true}) {
-            if (clipped)
-                canvas.setClip({100, 60, 200, 150});
-            for (const engine::Point at :
-                 {engine::Point{240, 160}, {5, 100}, {470, 315}, {300, 2}, {110, 200}}) {
-                for (const Case& c : cases) {
-                    const Affine m = Affine::translate(at.x, at.y) * Affine::rotateDegrees(c.degrees) *
-                                     Affine::scale(c.sx, c.sy);
-                    canvas.drawTintedImage("particle/p.png", m, {-20, -20, 40, 40}, c.alpha, c.tint, c.blend);
-                }
-            }
-        }
+        draws[now](canvas);
         canvas.clearClip();
     });
-    OffscreenScreen direct(d.storage, 960, 640), plain(d.storage, 960, 640);
+    OffscreenScreen direct(d.storage, 480, 320), plain(d.storage, 480, 320);
     plain.canvas().setTarget(nullptr);
-    direct.draw(*d.engine);
-    plain.draw(*d.engine);
     const SDL_Surface* a = direct.surface();
     const SDL_Surface* b = plain.surface();
-    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h), 0);
+    for (now = 0; now < draws.size(); ++now) {
+        direct.draw(*d.engine);
+        plain.draw(*d.engine);
+        ASSERT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h), 0)
+            << "draw " << now;
+    }
 }
 
 TEST(Drawing, APictureDrawnAddedIsDrawnPlainAgainAfterwards)
