@@ -80,9 +80,17 @@ void blendSpan(const std::uint32_t* from, std::uint32_t* into, int n, const Tint
     const __m128i modLanes = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
     const __m128i zero = _mm_setzero_si128();
     const __m128i keepMask = _mm_set1_epi32(static_cast<int>(tint.kept));
+    // Below this alpha a pixel is wholly transparent once faded: four of them leave the pixels
+    // beneath as they are, but for the unused byte of a screen without alpha.
+    const __m128i unseen = _mm_set1_epi32(tint.a == 0 ? 256 : (254 + tint.a) / tint.a);
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(into + i));
+        if (_mm_movemask_epi8(_mm_cmplt_epi32(_mm_srli_epi32(s, 24), unseen)) == 0xffff) {
+            if (tint.kept != 0xffffffffu)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(into + i), _mm_and_si128(d, keepMask));
+            continue;
+        }
         const __m128i low =
             blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), modLanes, tint.added);
         const __m128i high =
@@ -191,10 +199,10 @@ class Stepper
         const auto out = static_cast<int>(q_);
         q_ += dq_;
         r_ += dr_;
-        if (r_ >= d_) {
-            r_ -= d_;
-            ++q_;
-        }
+        // Without a branch: the carry comes irregularly, and would be mispredicted.
+        const bool carry = r_ >= d_;
+        q_ += carry;
+        r_ -= carry ? d_ : 0;
         return out;
     }
 
