@@ -29,6 +29,20 @@ bool allTransparent(const SDL_Surface& s)
     return true;
 }
 
+// The picture that encoded bytes hold; null when they hold none.
+SDL_Surface* load(const std::string& bytes)
+{
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
+        return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? IMG_Load_RW(rw, 1) : nullptr;
+}
+
+std::size_t bytesOf(const SDL_Surface& s)
+{
+    return static_cast<std::size_t>(s.pitch) * static_cast<std::size_t>(s.h);
+}
+
 } // namespace
 
 std::string doubleResolutionName(const std::string& path)
@@ -39,15 +53,6 @@ std::string doubleResolutionName(const std::string& path)
         return path + "@2x";
     return path.substr(0, dot) + "@2x" + path.substr(dot);
 }
-
-namespace {
-
-std::size_t bytesOf(const SDL_Surface& s)
-{
-    return static_cast<std::size_t>(s.pitch) * static_cast<std::size_t>(s.h);
-}
-
-} // namespace
 
 ImageCache::Pixels::Pixels(SDL_Surface* argb) : source_{argb, visibleRows(*argb)}, bytes_(bytesOf(*argb)) {}
 
@@ -116,36 +121,38 @@ std::string ImageCache::fileFor(const std::string& path, double scale) const
     return it->second;
 }
 
-bool ImageCache::decode(const std::string& file, Picture& out)
+bool ImageCache::decode(const std::string& file, Picture& out, std::unique_ptr<Pixels>* pixels)
 {
     const auto bytes = storage_.readResource(file);
-    return bytes && decodeBytes(*bytes, out);
+    return bytes && decodeBytes(*bytes, out, pixels);
 }
 
-bool ImageCache::decodeBytes(const std::string& bytes, Picture& out)
+bool ImageCache::decodeBytes(const std::string& bytes, Picture& out, std::unique_ptr<Pixels>* pixels)
 {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
-        return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* surface = load(bytes);
     if (!surface)
         return false;
     out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     out.width = surface->w;
     out.height = surface->h;
     out.invisible = allTransparent(*surface);
-    SDL_FreeSurface(surface);
-    if (!out.texture)
-        return false;
     Uint32 format = 0;
     SDL_QueryTexture(out.texture, &format, nullptr, nullptr, nullptr);
     out.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
+    // Only pictures with an alpha channel are blended straight into the screen.
+    if (out.texture && pixels && !out.opaque)
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0))
+            *pixels = std::make_unique<Pixels>(argb);
+    SDL_FreeSurface(surface);
+    if (!out.texture)
+        return false;
     SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
     return true;
 }
 
-const ImageCache::Picture* ImageCache::get(const std::string& path, double scale, engine::Console& console)
+const ImageCache::Picture* ImageCache::get(const std::string& path, double scale, engine::Console& console,
+                                           bool withPixels)
 {
     if (path.empty())
         return nullptr;
@@ -157,14 +164,16 @@ const ImageCache::Picture* ImageCache::get(const std::string& path, double scale
     if (missing_.count(file))
         return nullptr;
     Picture p;
+    std::unique_ptr<Pixels> pixels;
+    std::unique_ptr<Pixels>* keepPixels = withPixels ? &pixels : nullptr;
     // A twin that won't decode still leaves the plain picture.
-    const bool ok = decode(file, p) || (file != path && decode(path, p));
+    const bool ok = decode(file, p, keepPixels) || (file != path && decode(path, p, keepPixels));
     if (!ok) {
         missing_.insert(file);
         console.missing(path);
         return nullptr;
     }
-    return keep(file, p);
+    return keep(file, p, std::move(pixels));
 }
 
 ImageCache::Entry* ImageCache::withPixels(const std::string& path, double scale)
@@ -178,10 +187,7 @@ ImageCache::Entry* ImageCache::withPixels(const std::string& path, double scale)
     if (e.pixels)
         return &e;
     const auto bytes = storage_.readResource(it->first);
-    if (!bytes || bytes->empty() || bytes->size() > static_cast<std::size_t>(INT_MAX))
-        return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* decoded = bytes ? load(*bytes) : nullptr;
     SDL_Surface* argb = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(decoded);
     if (!argb)
@@ -227,11 +233,14 @@ const ImageCache::Picture* ImageCache::fromBytes(const std::string& key, const s
     return keep(name, p);
 }
 
-const ImageCache::Picture* ImageCache::keep(const std::string& file, const Picture& p)
+const ImageCache::Picture* ImageCache::keep(const std::string& file, const Picture& p,
+                                            std::unique_ptr<Pixels> pixels)
 {
     Entry e;
     e.picture = p;
-    e.bytes = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4;
+    e.bytes = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4 +
+              (pixels ? pixels->bytes() : 0);
+    e.pixels = std::move(pixels);
     uses_.push_front(file);
     e.use = uses_.begin();
     bytes_ += e.bytes;

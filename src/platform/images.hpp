@@ -71,8 +71,10 @@ class ImageCache
     ImageCache& operator=(const ImageCache&) = delete;
 
     // The picture for a path as the code names it, at a screen scale; null when it is missing
-    // (reported once on the console).
-    const Picture* get(const std::string& path, double scale, engine::Console& console);
+    // (reported once on the console). `withPixels`: it is about to be blended straight into the
+    // screen, and decoded now, its pixels are kept at once rather than decoded again.
+    const Picture* get(const std::string& path, double scale, engine::Console& console,
+                       bool withPixels = false);
     // A picture from encoded bytes, decoded the first time its key is seen and then kept with
     // the others; null when the bytes are no picture (said once on the console).
     const Picture* fromBytes(const std::string& key, const std::string& bytes, engine::Console& console);
@@ -101,9 +103,10 @@ class ImageCache
     Entry* withPixels(const std::string& path, double scale);
     // An entry's pixels have grown or shrunk from `before` bytes to `after`.
     void account(Entry& e, std::size_t before, std::size_t after);
-    bool decode(const std::string& file, Picture& out);
-    bool decodeBytes(const std::string& bytes, Picture& out);
-    const Picture* keep(const std::string& file, const Picture& p);
+    // `pixels`, when given, receives the pixels of a picture with an alpha channel.
+    bool decode(const std::string& file, Picture& out, std::unique_ptr<Pixels>* pixels = nullptr);
+    bool decodeBytes(const std::string& bytes, Picture& out, std::unique_ptr<Pixels>* pixels = nullptr);
+    const Picture* keep(const std::string& file, const Picture& p, std::unique_ptr<Pixels> pixels = nullptr);
     void evict();
 
     SDL_Renderer* renderer_;

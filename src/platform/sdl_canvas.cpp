@@ -197,7 +197,8 @@ void SdlCanvas::drawImage(const std::string& path, const Affine& transform, Rect
 {
     if (alpha <= 0 || !console_)
         return;
-    const ImageCache::Picture* p = images_.get(path, box_.scale, *console_);
+    const bool direct = target_ && !region && (alpha < 1 || transform.b != 0 || transform.c != 0);
+    const ImageCache::Picture* p = images_.get(path, box_.scale, *console_, direct);
     // Blending pixels that are wholly transparent leaves every pixel beneath as it was.
     if (!p || p->invisible)
         return;
@@ -272,7 +273,7 @@ void SdlCanvas::drawTintedImage(const std::string& path, const Affine& transform
 {
     if (alpha <= 0 || !console_)
         return;
-    const ImageCache::Picture* p = images_.get(path, box_.scale, *console_);
+    const ImageCache::Picture* p = images_.get(path, box_.scale, *console_, target_ != nullptr);
     if (!p)
         return;
     // The tint's own alpha is already in `alpha`, as the emitters pass it; only its colour

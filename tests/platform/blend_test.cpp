@@ -235,10 +235,13 @@ TEST(BlendTest, PixelsKeptForBlendingCountInTheCachesBudget)
     EXPECT_EQ(cache.bytes(), 2 * picture);
     ASSERT_NE(cache.stretched("a.png", 1, 20, 10), nullptr);
     EXPECT_EQ(cache.bytes(), 4 * picture);
-    // Over the budget, the picture drawn least recently is given up, and its pixels with it.
-    ASSERT_NE(cache.get("b.png", 1, console), nullptr);
+    // Over the budget, the picture drawn least recently is given up, and its pixels with it;
+    // asked for as it is decoded, they are kept at once.
+    ASSERT_NE(cache.get("b.png", 1, console, true), nullptr);
     EXPECT_EQ(cache.size(), 1u);
-    EXPECT_EQ(cache.bytes(), picture);
+    EXPECT_EQ(cache.bytes(), 2 * picture);
+    ASSERT_NE(cache.source("b.png", 1), nullptr);
+    EXPECT_EQ(cache.bytes(), 2 * picture);
 }
 
 } // namespace
