@@ -12,6 +12,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VESK_AVX2 __attribute__((target("avx2")))
+#endif
 
 namespace vesk::platform {
 
@@ -72,10 +76,73 @@ struct Tint
     std::uint32_t kept; // the bits of the target's pixel format
 };
 
+#if defined(VESK_AVX2)
+// Whether the processor has AVX2, asked once.
+bool wide()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+VESK_AVX2 inline __m256i mulDiv255Wide(__m256i x, __m256i y)
+{
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, y), _mm256_set1_epi16(1));
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_srli_epi16(t, 8), t), 8);
+}
+
+// Four pixels, as blendTwo does two.
+VESK_AVX2 inline __m256i blendFour(__m256i s, __m256i d, __m256i mod, bool added)
+{
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    s = mulDiv255Wide(s, mod);
+    const __m256i a =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    s = mulDiv255Wide(
+        s, _mm256_or_si256(_mm256_andnot_si256(alphaLanes, a), _mm256_and_si256(alphaLanes, full)));
+    if (added) {
+        const __m256i sum = _mm256_min_epi16(_mm256_add_epi16(d, s), full);
+        return _mm256_or_si256(_mm256_andnot_si256(alphaLanes, sum), _mm256_and_si256(alphaLanes, d));
+    }
+    return _mm256_add_epi16(mulDiv255Wide(_mm256_sub_epi16(full, a), d), s);
+}
+
+// Blends as blendSpan does, eight pixels at a time, as far as whole eights go; how far that is.
+VESK_AVX2 int blendEights(const std::uint32_t* from, std::uint32_t* into, int n, const Tint& tint)
+{
+    const __m256i mod = _mm256_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b,
+                                         tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i keepMask = _mm256_set1_epi32(static_cast<int>(tint.kept));
+    const __m256i unseen = _mm256_set1_epi32(tint.a == 0 ? 256 : (254 + tint.a) / tint.a);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(into + i));
+        if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(unseen, _mm256_srli_epi32(s, 24))) == -1) {
+            if (tint.kept != 0xffffffffu)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(into + i), _mm256_and_si256(d, keepMask));
+            continue;
+        }
+        const __m256i low =
+            blendFour(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod, tint.added);
+        const __m256i high =
+            blendFour(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod, tint.added);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(into + i),
+                            _mm256_and_si256(_mm256_packus_epi16(low, high), keepMask));
+    }
+    return i;
+}
+#endif
+
 // Blends `n` pixels of a picture, in a row, into a row of the target.
 void blendSpan(const std::uint32_t* from, std::uint32_t* into, int n, const Tint& tint)
 {
     int i = 0;
+#if defined(VESK_AVX2)
+    if (wide())
+        i = blendEights(from, into, n, tint);
+#endif
 #if defined(__SSE2__)
     const __m128i modLanes = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
     const __m128i zero = _mm_setzero_si128();
@@ -188,27 +255,88 @@ Side side(const Corner& a, const Corner& b, bool clockwise)
 
 // The quotient n / d, exact and rounded down, of an n that grows by a constant pixel by pixel:
 // a texel coordinate as the renderer finds it, without a division each pixel.
-class Stepper
+struct Stepper
 {
-  public:
-    Stepper(std::int64_t n, std::int64_t step, std::int64_t d)
-        : d_(d), q_(n / d), r_(n % d), dq_(floorDiv(step, d)), dr_(step - dq_ * d)
+    Stepper(std::int64_t n, std::int64_t step, std::int64_t divisor)
+        : d(divisor), q(n / d), r(n % d), dq(floorDiv(step, d)), dr(step - dq * d)
     {}
     int next()
     {
-        const auto out = static_cast<int>(q_);
-        q_ += dq_;
-        r_ += dr_;
+        const auto out = static_cast<int>(q);
+        q += dq;
+        r += dr;
         // Without a branch: the carry comes irregularly, and would be mispredicted.
-        const bool carry = r_ >= d_;
-        q_ += carry;
-        r_ -= carry ? d_ : 0;
+        const bool carry = r >= d;
+        q += carry;
+        r -= carry ? d : 0;
         return out;
     }
+    // The same, k pixels on.
+    Stepper ahead(std::int64_t k) const
+    {
+        Stepper s = *this;
+        const std::int64_t over = r + k * dr;
+        s.q = q + k * dq + over / d;
+        s.r = over % d;
+        return s;
+    }
 
-  private:
-    std::int64_t d_, q_, r_, dq_, dr_;
+    std::int64_t d, q, r, dq, dr;
 };
+
+#if defined(VESK_AVX2)
+// Eight quotients and remainders one step on, the remainders kept under d.
+VESK_AVX2 inline void stepLanes(__m256i& q, __m256i& r, __m256i dq, __m256i dr, __m256i d)
+{
+    q = _mm256_add_epi32(q, dq);
+    r = _mm256_add_epi32(r, dr);
+    const __m256i carry = _mm256_cmpgt_epi32(r, _mm256_sub_epi32(d, _mm256_set1_epi32(1)));
+    q = _mm256_sub_epi32(q, carry);
+    r = _mm256_sub_epi32(r, _mm256_and_si256(carry, d));
+}
+
+// Gathers the texels of `count` pixels along a row, eight at a time, as far as whole eights go,
+// and moves the steppers on as far; how far that is. Their divisor must be under 2^30, so that
+// each of eight lanes steps in thirty-two bits.
+VESK_AVX2 int gatherEights(const SDL_Surface& picture, Stepper& tu, Stepper& tv, std::uint32_t* texels,
+                           int count)
+{
+    if (count < 8)
+        return 0;
+    // Lanes 0 to 7 start 0 to 7 pixels on, and step eight at a time.
+    alignas(32) std::int32_t start[4][8];
+    for (int k = 0; k < 8; ++k) {
+        const Stepper u = tu.ahead(k), v = tv.ahead(k);
+        start[0][k] = static_cast<std::int32_t>(u.q);
+        start[1][k] = static_cast<std::int32_t>(u.r);
+        start[2][k] = static_cast<std::int32_t>(v.q);
+        start[3][k] = static_cast<std::int32_t>(v.r);
+    }
+    __m256i qu = _mm256_load_si256(reinterpret_cast<const __m256i*>(start[0]));
+    __m256i ru = _mm256_load_si256(reinterpret_cast<const __m256i*>(start[1]));
+    __m256i qv = _mm256_load_si256(reinterpret_cast<const __m256i*>(start[2]));
+    __m256i rv = _mm256_load_si256(reinterpret_cast<const __m256i*>(start[3]));
+    // Eight pixels on, a quotient grows by 8 dq and the whole of 8 dr / d, the rest carried.
+    const std::int64_t du = 8 * tu.dr, dv = 8 * tv.dr;
+    const __m256i dqu = _mm256_set1_epi32(static_cast<std::int32_t>(8 * tu.dq + du / tu.d));
+    const __m256i dru = _mm256_set1_epi32(static_cast<std::int32_t>(du % tu.d));
+    const __m256i dqv = _mm256_set1_epi32(static_cast<std::int32_t>(8 * tv.dq + dv / tv.d));
+    const __m256i drv = _mm256_set1_epi32(static_cast<std::int32_t>(dv % tv.d));
+    const __m256i d = _mm256_set1_epi32(static_cast<std::int32_t>(tu.d));
+    const __m256i stride = _mm256_set1_epi32(picture.pitch / 4);
+    const auto* pixels = static_cast<const int*>(picture.pixels);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(qv, stride), qu);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(texels + i), _mm256_i32gather_epi32(pixels, at, 4));
+        stepLanes(qu, ru, dqu, dru, d);
+        stepLanes(qv, rv, dqv, drv, d);
+    }
+    tu = tu.ahead(i);
+    tv = tv.ahead(i);
+    return i;
+}
+#endif
 
 // Blends the pixels of a triangle, within `box`, each taking the texel its centre maps to.
 void blendTriangle(const SDL_Surface& picture, SDL_Surface& target, const Corner& c0, const Corner& c1,
@@ -246,7 +374,12 @@ void blendTriangle(const SDL_Surface& picture, SDL_Surface& target, const Corner
         std::uint32_t* into = rowOf(target, y) + lo;
         for (int n = hi - lo + 1; n > 0; n -= chunk, into += chunk) {
             const int count = std::min(n, chunk);
-            for (int i = 0; i < count; ++i) {
+            int i = 0;
+#if defined(VESK_AVX2)
+            if (wide() && area < std::int64_t{1} << 30)
+                i = gatherEights(picture, tu, tv, texels, count);
+#endif
+            for (; i < count; ++i) {
                 const int tx = tu.next();
                 texels[i] = rowOf(picture, tv.next())[tx];
             }
