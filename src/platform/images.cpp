@@ -29,6 +29,20 @@ bool allTransparent(const SDL_Surface& s)
     return true;
 }
 
+// The picture that encoded bytes hold; null when they hold none.
+SDL_Surface* load(const std::string& bytes)
+{
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
+        return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? IMG_Load_RW(rw, 1) : nullptr;
+}
+
+std::size_t bytesOf(const SDL_Surface& s)
+{
+    return static_cast<std::size_t>(s.pitch) * static_cast<std::size_t>(s.h);
+}
+
 } // namespace
 
 std::string doubleResolutionName(const std::string& path)
@@ -40,34 +54,38 @@ std::string doubleResolutionName(const std::string& path)
     return path.substr(0, dot) + "@2x" + path.substr(dot);
 }
 
+ImageCache::Pixels::Pixels(SDL_Surface* argb) : source_{argb, visibleRows(*argb)}, bytes_(bytesOf(*argb)) {}
+
 ImageCache::Pixels::~Pixels()
 {
-    for (auto& [size, surface] : sizes_)
-        SDL_FreeSurface(surface);
-    SDL_FreeSurface(source_);
+    for (auto& [size, sized] : sizes_)
+        SDL_FreeSurface(sized.surface);
+    SDL_FreeSurface(source_.surface);
 }
 
-SDL_Surface* ImageCache::Pixels::at(int w, int h)
+const ImageCache::Pixels::Sized* ImageCache::Pixels::at(int w, int h)
 {
-    if (w == source_->w && h == source_->h)
-        return source_;
+    if (w == source_.surface->w && h == source_.surface->h)
+        return &source_;
     if (const auto it = sizes_.find({w, h}); it != sizes_.end())
-        return it->second;
-    // A particle's size changes every frame; a few dozen sizes are all it goes through.
-    if (sizes_.size() >= 128) {
-        for (auto& [size, surface] : sizes_)
-            SDL_FreeSurface(surface);
-        sizes_.clear();
-    }
+        return &it->second;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect from{0, 0, source_->w, source_->h}, to{0, 0, w, h};
-    if (s && SDL_SoftStretchLinear(source_, &from, s, &to) != 0) {
+    SDL_Rect from{0, 0, source_.surface->w, source_.surface->h}, to{0, 0, w, h};
+    if (!s || SDL_SoftStretchLinear(source_.surface, &from, s, &to) != 0) {
         SDL_FreeSurface(s);
-        s = nullptr;
+        return nullptr;
     }
-    if (s)
-        sizes_[{w, h}] = s;
-    return s;
+    // A particle's size changes every frame, through a few dozen sizes; a picture's seldom, but
+    // while it grows each size is new.
+    constexpr std::size_t sizesBudget = std::size_t{8} << 20;
+    if (bytes_ + bytesOf(*s) > bytesOf(*source_.surface) + sizesBudget) {
+        for (auto& [size, sized] : sizes_)
+            SDL_FreeSurface(sized.surface);
+        sizes_.clear();
+        bytes_ = bytesOf(*source_.surface);
+    }
+    bytes_ += bytesOf(*s);
+    return &(sizes_[{w, h}] = {s, visibleRows(*s)});
 }
 
 ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Storage& storage, std::size_t budgetBytes)
@@ -87,7 +105,6 @@ void ImageCache::clear()
     uses_.clear();
     missing_.clear();
     twins_.clear();
-    pixels_.clear();
     bytes_ = 0;
 }
 
@@ -104,36 +121,38 @@ std::string ImageCache::fileFor(const std::string& path, double scale) const
     return it->second;
 }
 
-bool ImageCache::decode(const std::string& file, Picture& out)
+bool ImageCache::decode(const std::string& file, Picture& out, std::unique_ptr<Pixels>* pixels)
 {
     const auto bytes = storage_.readResource(file);
-    return bytes && decodeBytes(*bytes, out);
+    return bytes && decodeBytes(*bytes, out, pixels);
 }
 
-bool ImageCache::decodeBytes(const std::string& bytes, Picture& out)
+bool ImageCache::decodeBytes(const std::string& bytes, Picture& out, std::unique_ptr<Pixels>* pixels)
 {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
-        return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* surface = load(bytes);
     if (!surface)
         return false;
     out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     out.width = surface->w;
     out.height = surface->h;
     out.invisible = allTransparent(*surface);
-    SDL_FreeSurface(surface);
-    if (!out.texture)
-        return false;
     Uint32 format = 0;
     SDL_QueryTexture(out.texture, &format, nullptr, nullptr, nullptr);
     out.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
+    // Only pictures with an alpha channel are blended straight into the screen.
+    if (out.texture && pixels && !out.opaque)
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0))
+            *pixels = std::make_unique<Pixels>(argb);
+    SDL_FreeSurface(surface);
+    if (!out.texture)
+        return false;
     SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
     return true;
 }
 
-const ImageCache::Picture* ImageCache::get(const std::string& path, double scale, engine::Console& console)
+const ImageCache::Picture* ImageCache::get(const std::string& path, double scale, engine::Console& console,
+                                           bool withPixels)
 {
     if (path.empty())
         return nullptr;
@@ -145,37 +164,54 @@ const ImageCache::Picture* ImageCache::get(const std::string& path, double scale
     if (missing_.count(file))
         return nullptr;
     Picture p;
+    std::unique_ptr<Pixels> pixels;
+    std::unique_ptr<Pixels>* keepPixels = withPixels ? &pixels : nullptr;
     // A twin that won't decode still leaves the plain picture.
-    const bool ok = decode(file, p) || (file != path && decode(path, p));
+    const bool ok = decode(file, p, keepPixels) || (file != path && decode(path, p, keepPixels));
     if (!ok) {
         missing_.insert(file);
         console.missing(path);
         return nullptr;
     }
-    return keep(file, p);
+    return keep(file, p, std::move(pixels));
 }
 
-ImageCache::Pixels* ImageCache::pixels(const std::string& path, double scale)
+ImageCache::Entry* ImageCache::withPixels(const std::string& path, double scale)
 {
-    const std::string file = fileFor(path, scale);
-    auto [it, fresh] = pixels_.try_emplace(file);
-    if (!fresh)
-        return it->second.get();
-    constexpr int largest = 256 * 256;
-    const auto bytes = storage_.readResource(file);
-    if (!bytes || bytes->empty() || bytes->size() > static_cast<std::size_t>(INT_MAX))
+    const auto it = entries_.find(fileFor(path, scale));
+    if (it == entries_.end())
         return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!decoded)
-        return nullptr;
-    SDL_Surface* argb = decoded->w * decoded->h <= largest
-                            ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0)
-                            : nullptr;
+    Entry& e = it->second;
+    // Drawn now: the last to be given up.
+    uses_.splice(uses_.begin(), uses_, e.use);
+    if (e.pixels)
+        return &e;
+    const auto bytes = storage_.readResource(it->first);
+    SDL_Surface* decoded = bytes ? load(*bytes) : nullptr;
+    SDL_Surface* argb = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(decoded);
-    if (argb)
-        it->second = std::make_unique<Pixels>(argb);
-    return it->second.get();
+    if (!argb)
+        return nullptr;
+    e.pixels = std::make_unique<Pixels>(argb);
+    account(e, 0, e.pixels->bytes());
+    return &e;
+}
+
+const SDL_Surface* ImageCache::source(const std::string& path, double scale)
+{
+    const Entry* e = withPixels(path, scale);
+    return e ? &e->pixels->source() : nullptr;
+}
+
+const ImageCache::Pixels::Sized* ImageCache::stretched(const std::string& path, double scale, int w, int h)
+{
+    Entry* e = withPixels(path, scale);
+    if (!e)
+        return nullptr;
+    const std::size_t before = e->pixels->bytes();
+    const Pixels::Sized* s = e->pixels->at(w, h);
+    account(*e, before, e->pixels->bytes());
+    return s;
 }
 
 const ImageCache::Picture* ImageCache::fromBytes(const std::string& key, const std::string& bytes,
@@ -197,19 +233,29 @@ const ImageCache::Picture* ImageCache::fromBytes(const std::string& key, const s
     return keep(name, p);
 }
 
-const ImageCache::Picture* ImageCache::keep(const std::string& file, const Picture& p)
+const ImageCache::Picture* ImageCache::keep(const std::string& file, const Picture& p,
+                                            std::unique_ptr<Pixels> pixels)
 {
     Entry e;
     e.picture = p;
-    e.bytes = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4;
+    e.bytes = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4 +
+              (pixels ? pixels->bytes() : 0);
+    e.pixels = std::move(pixels);
     uses_.push_front(file);
     e.use = uses_.begin();
     bytes_ += e.bytes;
-    auto& stored = entries_[file] = e;
+    auto& stored = entries_[file] = std::move(e);
     const Picture* result = &stored.picture;
     evict();
     // The picture just decoded is never the one given up, so `result` stays valid.
     return result;
+}
+
+void ImageCache::account(Entry& e, std::size_t before, std::size_t after)
+{
+    e.bytes = e.bytes - before + after;
+    bytes_ = bytes_ - before + after;
+    evict();
 }
 
 void ImageCache::evict()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blend.hpp"
 #include "engine/services.hpp"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -32,17 +34,26 @@ class ImageCache
     class Pixels
     {
       public:
-        explicit Pixels(SDL_Surface* argb) : source_(argb) {}
+        // The picture at one size, and the part of each row that isn't wholly transparent.
+        struct Sized
+        {
+            SDL_Surface* surface = nullptr;
+            std::vector<RowSpan> visible;
+        };
+        explicit Pixels(SDL_Surface* argb);
         ~Pixels();
         Pixels(const Pixels&) = delete;
         Pixels& operator=(const Pixels&) = delete;
         // The picture stretched to w x h pixels, as the renderer would stretch it; null when it
         // can't be made.
-        SDL_Surface* at(int w, int h);
+        const Sized* at(int w, int h);
+        const SDL_Surface& source() const { return *source_.surface; }
+        std::size_t bytes() const { return bytes_; }
 
       private:
-        SDL_Surface* source_;
-        std::map<std::pair<int, int>, SDL_Surface*> sizes_;
+        Sized source_;
+        std::map<std::pair<int, int>, Sized> sizes_;
+        std::size_t bytes_;
     };
     struct Picture
     {
@@ -60,14 +71,19 @@ class ImageCache
     ImageCache& operator=(const ImageCache&) = delete;
 
     // The picture for a path as the code names it, at a screen scale; null when it is missing
-    // (reported once on the console).
-    const Picture* get(const std::string& path, double scale, engine::Console& console);
+    // (reported once on the console). `withPixels`: it is about to be blended straight into the
+    // screen, and decoded now, its pixels are kept at once rather than decoded again.
+    const Picture* get(const std::string& path, double scale, engine::Console& console,
+                       bool withPixels = false);
     // A picture from encoded bytes, decoded the first time its key is seen and then kept with
     // the others; null when the bytes are no picture (said once on the console).
     const Picture* fromBytes(const std::string& key, const std::string& bytes, engine::Console& console);
-    // The pixels of a small picture (particles' pictures are), decoded again the first time
-    // they are asked for and kept until clear(); null when the picture is missing or large.
-    Pixels* pixels(const std::string& path, double scale);
+    // The pixels of a picture just drawn with get(), for blending it straight into a software
+    // screen: decoded again the first time they are asked for, then kept with the picture and
+    // counted in the budget. Null when the picture isn't kept or won't decode.
+    const SDL_Surface* source(const std::string& path, double scale);
+    // The same pixels stretched to w x h as the renderer would stretch them.
+    const Pixels::Sized* stretched(const std::string& path, double scale, int w, int h);
     // The file that would be drawn for a path at a scale.
     std::string fileFor(const std::string& path, double scale) const;
 
@@ -82,10 +98,15 @@ class ImageCache
         Picture picture;
         std::size_t bytes = 0;
         std::list<std::string>::iterator use;
+        std::unique_ptr<Pixels> pixels;
     };
-    bool decode(const std::string& file, Picture& out);
-    bool decodeBytes(const std::string& bytes, Picture& out);
-    const Picture* keep(const std::string& file, const Picture& p);
+    Entry* withPixels(const std::string& path, double scale);
+    // An entry's pixels have grown or shrunk from `before` bytes to `after`.
+    void account(Entry& e, std::size_t before, std::size_t after);
+    // `pixels`, when given, receives the pixels of a picture with an alpha channel.
+    bool decode(const std::string& file, Picture& out, std::unique_ptr<Pixels>* pixels = nullptr);
+    bool decodeBytes(const std::string& bytes, Picture& out, std::unique_ptr<Pixels>* pixels = nullptr);
+    const Picture* keep(const std::string& file, const Picture& p, std::unique_ptr<Pixels> pixels = nullptr);
     void evict();
 
     SDL_Renderer* renderer_;
@@ -95,8 +116,7 @@ class ImageCache
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> uses_; // most recent first
     std::unordered_set<std::string> missing_;
-    mutable std::unordered_map<std::string, std::string> twins_;      // path -> file at double scale
-    std::unordered_map<std::string, std::unique_ptr<Pixels>> pixels_; // by file; null: can't be had
+    mutable std::unordered_map<std::string, std::string> twins_; // path -> file at double scale
 };
 
 } // namespace vesk::platform

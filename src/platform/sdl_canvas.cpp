@@ -30,6 +30,24 @@ SDL_Vertex vertex(Point p, SDL_Color c, float u, float v)
     return {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
 }
 
+// Where a rectangle's top left, top right, bottom right and bottom left corners land on the
+// screen, as the renderer is given them.
+struct Corners
+{
+    SDL_FPoint at[4];
+};
+
+Corners corners(const Affine& t, Rect r)
+{
+    Corners out{};
+    const Point p[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    for (int i = 0; i < 4; ++i) {
+        const Point q = t.apply(p[i]);
+        out.at[i] = {static_cast<float>(q.x), static_cast<float>(q.y)};
+    }
+    return out;
+}
+
 } // namespace
 
 TextImages::~TextImages()
@@ -134,10 +152,9 @@ void SdlCanvas::quad(SDL_Texture* texture, const Affine& transform, Rect local, 
         return;
     const auto u0 = static_cast<float>(uv.x), v0 = static_cast<float>(uv.y);
     const auto u1 = static_cast<float>(uv.x + uv.w), v1 = static_cast<float>(uv.y + uv.h);
-    const SDL_Vertex v[4] = {vertex(t.apply({local.x, local.y}), c, u0, v0),
-                             vertex(t.apply({local.x + local.w, local.y}), c, u1, v0),
-                             vertex(t.apply({local.x + local.w, local.y + local.h}), c, u1, v1),
-                             vertex(t.apply({local.x, local.y + local.h}), c, u0, v1)};
+    const Corners q = corners(t, local);
+    const SDL_Vertex v[4] = {
+        {q.at[0], c, {u0, v0}}, {q.at[1], c, {u1, v0}}, {q.at[2], c, {u1, v1}}, {q.at[3], c, {u0, v1}}};
     static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_BlendMode mode = blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     // Blending what has no transparency only copies it, pixel for pixel, at many times the cost.
@@ -180,9 +197,16 @@ void SdlCanvas::drawImage(const std::string& path, const Affine& transform, Rect
 {
     if (alpha <= 0 || !console_)
         return;
-    const ImageCache::Picture* p = images_.get(path, box_.scale, *console_);
+    const bool direct = target_ && !region && (alpha < 1 || transform.b != 0 || transform.c != 0);
+    const ImageCache::Picture* p = images_.get(path, box_.scale, *console_, direct);
     // Blending pixels that are wholly transparent leaves every pixel beneath as it was.
     if (!p || p->invisible)
+        return;
+    // Faded, stretched or turned, a picture with an alpha channel is blended straight into the
+    // screen, many times faster. One without is left to the renderer, which copies it, or fades
+    // it with other roundings.
+    if (!region && !p->opaque &&
+        blendDirect(path, transform, local, {1, 1, 1, 1}, alpha, engine::BlendMode::Normal))
         return;
     Rect uv{0, 0, 1, 1};
     // Regions count in the sheet's points; as fractions of the sheet they fit any twin.
@@ -195,23 +219,40 @@ void SdlCanvas::drawImage(const std::string& path, const Affine& transform, Rect
 bool SdlCanvas::blendDirect(const std::string& path, const Affine& transform, Rect local, Color color,
                             double alpha, engine::BlendMode blend)
 {
+    if (!target_)
+        return false;
     const Affine t = box_.transform() * transform;
-    if (!target_ || t.b != 0 || t.c != 0 || t.a <= 0 || t.d <= 0)
+    const bool upright = t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0;
+    const Corners q = corners(t, local);
+    const SDL_FPoint(&at)[4] = q.at;
+    // The renderer copies a quad in line with the screen's axes as a rectangle, flipped if need
+    // be; of those only the upright copy is matched here. Any other it fills as two triangles.
+    const bool inLine = at[0].y == at[1].y && at[2].y == at[3].y && at[0].x == at[3].x && at[1].x == at[2].x;
+    if (!upright && inLine)
         return false;
     const SDL_Color c = vertexColor(color, alpha);
     if (c.a == 0 || clippedAway_)
         return true;
-    // Whole pixels as the renderer takes them from a copy's rectangle: each part cut to an integer.
-    const Point from = t.apply({local.x, local.y}), to = t.apply({local.x + local.w, local.y + local.h});
-    // Far out, or not a number, it is left to the renderer, which draws nothing of it.
-    constexpr double far = 1 << 20;
-    if (!(std::abs(from.x) < far && std::abs(from.y) < far && std::abs(to.x) < far && std::abs(to.y) < far))
-        return false;
-    const auto x = static_cast<float>(from.x), y = static_cast<float>(from.y);
-    const int w = static_cast<int>(static_cast<float>(to.x) - x),
-              h = static_cast<int>(static_cast<float>(to.y) - y);
-    const SDL_Rect placed{static_cast<int>(x), static_cast<int>(y), w, h};
     const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+    const bool added = blend == engine::BlendMode::Additive;
+    if (!upright) {
+        const SDL_Surface* source = images_.source(path, box_.scale);
+        if (!source)
+            return false;
+        SDL_RenderFlush(renderer_);
+        return blendTurned(*source, *target_, at, clip, c.r, c.g, c.b, c.a, added);
+    }
+    // Neither tinted nor faded, a copy is blended by the renderer with other roundings.
+    if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255)
+        return false;
+    // Far out, or not a number, it is left to the renderer, which draws nothing of it.
+    constexpr float far = 1 << 20;
+    if (!(std::abs(at[0].x) < far && std::abs(at[0].y) < far && std::abs(at[2].x) < far &&
+          std::abs(at[2].y) < far))
+        return false;
+    // Whole pixels as the renderer takes them from a copy's rectangle: each part cut to an integer.
+    const int w = static_cast<int>(at[2].x - at[0].x), h = static_cast<int>(at[2].y - at[0].y);
+    const SDL_Rect placed{static_cast<int>(at[0].x), static_cast<int>(at[0].y), w, h};
     // The renderer stretches a copy cut by the clip from the cut part of the picture, which
     // samples it otherwise; only a copy cut by the screen's own edge is stretched whole.
     SDL_Rect inside{};
@@ -219,13 +260,12 @@ bool SdlCanvas::blendDirect(const std::string& path, const Affine& transform, Re
     if (w <= 0 || h <= 0 ||
         (!clipIsScreen && (!SDL_IntersectRect(&placed, &clip, &inside) || !SDL_RectEquals(&inside, &placed))))
         return false;
-    ImageCache::Pixels* pixels = images_.pixels(path, box_.scale);
-    SDL_Surface* stretched = pixels ? pixels->at(w, h) : nullptr;
+    const ImageCache::Pixels::Sized* stretched = images_.stretched(path, box_.scale, w, h);
     if (!stretched)
         return false;
     SDL_RenderFlush(renderer_);
-    return blendModulated(*stretched, *target_, placed.x, placed.y, clip, c.r, c.g, c.b, c.a,
-                          blend == engine::BlendMode::Additive);
+    return blendModulated(*stretched->surface, *target_, placed.x, placed.y, clip, c.r, c.g, c.b, c.a, added,
+                          stretched->visible.data());
 }
 
 void SdlCanvas::drawTintedImage(const std::string& path, const Affine& transform, Rect local, double alpha,
@@ -233,7 +273,7 @@ void SdlCanvas::drawTintedImage(const std::string& path, const Affine& transform
 {
     if (alpha <= 0 || !console_)
         return;
-    const ImageCache::Picture* p = images_.get(path, box_.scale, *console_);
+    const ImageCache::Picture* p = images_.get(path, box_.scale, *console_, target_ != nullptr);
     if (!p)
         return;
     // The tint's own alpha is already in `alpha`, as the emitters pass it; only its colour

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
@@ -82,10 +83,12 @@ TEST(BlendTest, MatchesTheRenderersCopyAtEverySizeAndPlace)
             const SDL_Rect to{x, y, w, h};
             SDL_RenderCopy(renderer.renderer, texture, nullptr, &to);
             SDL_RenderFlush(renderer.renderer);
-            SDL_Surface* stretched = pixels.at(w, h);
+            // Half of them passing over the picture's wholly transparent pixels.
+            const ImageCache::Pixels::Sized* stretched = pixels.at(w, h);
             ASSERT_NE(stretched, nullptr);
-            ASSERT_TRUE(blendModulated(*stretched, *direct.surface, x, y, screen, r, g, b, a,
-                                       mode == SDL_BLENDMODE_ADD));
+            ASSERT_TRUE(blendModulated(*stretched->surface, *direct.surface, x, y, screen, r, g, b, a,
+                                       mode == SDL_BLENDMODE_ADD,
+                                       i % 2 ? stretched->visible.data() : nullptr));
             ASSERT_EQ(std::memcmp(renderer.surface->pixels, direct.surface->pixels,
                                   static_cast<std::size_t>(renderer.surface->pitch) * renderer.surface->h),
                       0)
@@ -95,6 +98,79 @@ TEST(BlendTest, MatchesTheRenderersCopyAtEverySizeAndPlace)
         SDL_DestroyTexture(texture);
         SDL_FreeSurface(picture);
     }
+}
+
+TEST(BlendTest, TurnedMatchesTheRenderersTrianglesAtEveryTurnSizeAndPlace)
+{
+    for (const auto& [format, mode] : {std::pair{SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND},
+                                       std::pair{SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_BLEND},
+                                       std::pair{SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_ADD},
+                                       std::pair{SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_ADD}}) {
+        std::mt19937 random(11);
+        Screen renderer(format), direct(format);
+        noise(renderer.surface, random);
+        std::memcpy(direct.surface->pixels, renderer.surface->pixels,
+                    static_cast<std::size_t>(renderer.surface->pitch) * renderer.surface->h);
+        // A square picture and a wide one.
+        SDL_Surface* square = spot(random);
+        SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 32, 13, 32, SDL_PIXELFORMAT_ARGB8888);
+        noise(wide, random);
+        for (int i = 0; i < 300; ++i) {
+            SDL_Surface* picture = i % 4 ? square : wide;
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.renderer, picture);
+            SDL_SetTextureBlendMode(texture, mode);
+            // Shrunk and grown far past the screen, squeezed, a quarter turn and any turn; inside,
+            // across each edge and off the screen, under the screen's clip or a smaller one.
+            const double w = 2 + static_cast<int>(random() % (i % 2 ? 60 : 300)), h = i % 3 ? w : w * 0.6;
+            // Turns in line with the screen's axes are the renderer's copies, not triangles.
+            const int tenths = i % 10 == 0 ? 900 * static_cast<int>(1 + 2 * (random() % 2))
+                                           : static_cast<int>(1 + random() % 1799 + random() % 2 * 1800);
+            const double turn = tenths / 10.0 * M_PI / 180;
+            const double cx = static_cast<int>(random() % 24000) / 100.0 - 40,
+                         cy = static_cast<int>(random() % 20000) / 100.0 - 40;
+            const SDL_Color c{static_cast<Uint8>(random()), static_cast<Uint8>(random()),
+                              static_cast<Uint8>(random()), static_cast<Uint8>(i % 10 == 1 ? 255 : random())};
+            SDL_FPoint corners[4];
+            const double across[4] = {-0.5, 0.5, 0.5, -0.5}, down[4] = {-0.5, -0.5, 0.5, 0.5};
+            for (int k = 0; k < 4; ++k)
+                corners[k] = {
+                    static_cast<float>(cx + across[k] * w * std::cos(turn) - down[k] * h * std::sin(turn)),
+                    static_cast<float>(cy + across[k] * w * std::sin(turn) + down[k] * h * std::cos(turn))};
+            const SDL_Vertex v[4] = {{corners[0], c, {0, 0}},
+                                     {corners[1], c, {1, 0}},
+                                     {corners[2], c, {1, 1}},
+                                     {corners[3], c, {0, 1}}};
+            static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+            const SDL_Rect clip = i % 3 ? SDL_Rect{7, 3, 140, 110} : SDL_Rect{0, 0, 160, 120};
+            SDL_RenderSetClipRect(renderer.renderer, &clip);
+            SDL_RenderGeometry(renderer.renderer, texture, v, 4, indices, 6);
+            SDL_RenderFlush(renderer.renderer);
+            ASSERT_TRUE(blendTurned(*picture, *direct.surface, corners, clip, c.r, c.g, c.b, c.a,
+                                    mode == SDL_BLENDMODE_ADD));
+            ASSERT_EQ(std::memcmp(renderer.surface->pixels, direct.surface->pixels,
+                                  static_cast<std::size_t>(renderer.surface->pitch) * renderer.surface->h),
+                      0)
+                << SDL_GetPixelFormatName(format) << (mode == SDL_BLENDMODE_ADD ? " added" : "") << ": quad "
+                << i << " of " << w << " x " << h << " at " << cx << ", " << cy << " turned " << turn;
+            SDL_DestroyTexture(texture);
+        }
+        SDL_FreeSurface(wide);
+        SDL_FreeSurface(square);
+    }
+}
+
+TEST(BlendTest, TurnedLeavesCornersFarOffTheScreenToTheRenderer)
+{
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    const SDL_Rect clip{0, 0, 8, 8};
+    const float far = 1e7F, nan = std::nanf("");
+    const SDL_FPoint farOff[4] = {{0, 0}, {far, 1}, {far, far}, {1, far}},
+                     notANumber[4] = {{0, 0}, {nan, 1}, {4, 4}, {1, 4}};
+    EXPECT_FALSE(blendTurned(*picture, *target, farOff, clip, 255, 255, 255, 255));
+    EXPECT_FALSE(blendTurned(*picture, *target, notANumber, clip, 255, 255, 255, 255));
+    SDL_FreeSurface(target);
+    SDL_FreeSurface(picture);
 }
 
 TEST(BlendTest, RefusesFormatsItDoesNotKnow)
@@ -139,6 +215,33 @@ TEST(BlendTest, PicturesAreToldInvisibleOrOpaqueByTheirPixels)
         EXPECT_EQ(p->invisible, c.invisible) << c.name;
         EXPECT_EQ(p->opaque, c.opaque) << c.name;
     }
+}
+
+// A picture's pixels, kept to be blended straight into the screen, count in the cache's budget
+// and go with the picture.
+TEST(BlendTest, PixelsKeptForBlendingCountInTheCachesBudget)
+{
+    testing::TempFolder folder;
+    for (const char* name : {"a.png", "b.png"})
+        testing::writePicture(folder.resources() / name, 10, 10, 255, 0, 0);
+    FileStorage storage(folder.resources(), folder.documents());
+    Screen screen(SDL_PIXELFORMAT_ARGB8888);
+    constexpr std::size_t picture = 10 * 10 * 4;
+    ImageCache cache(screen.renderer, storage, 4 * picture);
+    engine::Console console;
+    EXPECT_EQ(cache.source("a.png", 1), nullptr) << "not drawn, not kept";
+    ASSERT_NE(cache.get("a.png", 1, console), nullptr);
+    ASSERT_NE(cache.source("a.png", 1), nullptr);
+    EXPECT_EQ(cache.bytes(), 2 * picture);
+    ASSERT_NE(cache.stretched("a.png", 1, 20, 10), nullptr);
+    EXPECT_EQ(cache.bytes(), 4 * picture);
+    // Over the budget, the picture drawn least recently is given up, and its pixels with it;
+    // asked for as it is decoded, they are kept at once.
+    ASSERT_NE(cache.get("b.png", 1, console, true), nullptr);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.bytes(), 2 * picture);
+    ASSERT_NE(cache.source("b.png", 1), nullptr);
+    EXPECT_EQ(cache.bytes(), 2 * picture);
 }
 
 } // namespace

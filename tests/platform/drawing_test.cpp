@@ -2,7 +2,11 @@
 #include "fixtures.hpp"
 #include "platform/offscreen.hpp"
 
+#include <cmath>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace vesk::platform {
 namespace {
@@ -274,6 +278,107 @@ TEST(Drawing, TintedPicturesAreMultipliedAndAdditiveOnesBrightenWhatIsUnder)
         EXPECT_NEAR(got.r, c.expected.r, 2) << c.what;
         EXPECT_NEAR(got.g, c.expected.g, 2) << c.what;
         EXPECT_NEAR(got.b, c.expected.b, 2) << c.what;
+    }
+}
+
+// Writes a picture of random pixels among the resources: a soft spot in them, as a particle's
+// picture is, or all opaque; as PNG, or JPEG without an alpha channel.
+void writeNoise(const std::filesystem::path& file, int w, int h, std::mt19937& random, bool spot)
+{
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* p = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double d = std::hypot(x - w / 2.0 + 0.5, y - h / 2.0 + 0.5) / (w / 2.0);
+            const auto a = static_cast<Uint32>(!spot ? 255 : d >= 1 ? 0 : 255 * (1 - d));
+            p[y * w + x] = a << 24 | (random() & 0xffffff);
+        }
+    if (file.extension() == ".jpg")
+        IMG_SaveJPG(s, file.c_str(), 90);
+    else
+        IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+}
+
+// Particles and pictures are blended straight into a software screen where the renderer would
+// blend them: its own way leaves the same pixels, whatever the turn, the size, the fading, the
+// tint and the clip. Each draw is checked on its own, over a noisy backdrop: a later one could
+// blend a difference away.
+TEST(Drawing, BlendingStraightIntoTheScreenLeavesTheRenderersPixels)
+{
+    using engine::Affine;
+    using engine::BlendMode;
+    Drawn d;
+    std::mt19937 random(5);
+    writeNoise(d.folder.resources() / "particle/p.png", 32, 32, random, true);
+    writeNoise(d.folder.resources() / "img/back.png", 480, 320, random, false);
+    writeNoise(d.folder.resources() / "img/big.png", 960, 640, random, false);
+    writeNoise(d.folder.resources() / "img/solid.jpg", 50, 30, random, false);
+    struct Case
+    {
+        double degrees, sx, sy, alpha;
+        engine::Color tint;
+        BlendMode blend;
+    };
+    // In line with the screen's axes: upright, plain, faded or tinted; a half turn, mirrored, a
+    // turn too small to move a corner. A quarter turn, and others.
+    const Case cases[] = {
+        {0, 1, 1, 1, {1, 1, 1, 1}, BlendMode::Normal},
+        {0, 1, 1, 0.6, {1, 0.7, 0.4, 1}, BlendMode::Normal},
+        {0, 1.3, 0.9, 1, {0.5, 1, 1, 1}, BlendMode::Additive},
+        {180, 1, 1, 0.5, {1, 0.5, 0.2, 1}, BlendMode::Normal},
+        {0, -1, 1, 0.8, {1, 1, 1, 1}, BlendMode::Normal},
+        {1e-9, 1, 1, 0.7, {1, 1, 1, 1}, BlendMode::Additive},
+        {90, 1, 1, 0.6, {0.3, 1, 1, 1}, BlendMode::Normal},
+        {270, 2, 0.5, 1, {1, 1, 1, 1}, BlendMode::Additive},
+        {30, 1, 1, 0.4, {0.9, 0.8, 0.7, 1}, BlendMode::Normal},
+        {-12.5, 3, 2, 0.3, {1, 1, 1, 1}, BlendMode::Additive},
+        {133, -1, 1.5, 1, {1, 1, 1, 1}, BlendMode::Normal},
+    };
+    std::vector<std::function<void(engine::Canvas&)>> draws;
+    // A large picture at its own size and shrunk, faded.
+    draws.push_back([](engine::Canvas& canvas) {
+        canvas.drawImage("img/back.png", {}, {0, 0, 480, 320}, 0.3);
+    });
+    draws.push_back([](engine::Canvas& canvas) {
+        canvas.drawImage("img/big.png", {}, {0, 0, 480, 320}, 0.6);
+    });
+    // Inside, across each edge of the content area, and inside and across a clip.
+    for (const bool clipped : {false, true})
+        for (const engine::Point at : {engine::Point{240, 160}, {5, 100}, {470, 315}, {300, 2}, {110, 200}})
+            for (const Case& c : cases) {
+                const Affine m = Affine::translate(at.x, at.y) * Affine::rotateDegrees(c.degrees) *
+                                 Affine::scale(c.sx, c.sy);
+                const auto clip = [clipped](engine::Canvas& canvas) {
+                    if (clipped)
+                        canvas.setClip({100, 60, 200, 150});
+                };
+                draws.push_back([=](engine::Canvas& canvas) {
+                    clip(canvas);
+                    canvas.drawTintedImage("particle/p.png", m, {-20, -20, 40, 40}, c.alpha, c.tint, c.blend);
+                });
+                for (const char* picture : {"particle/p.png", "img/solid.jpg", "img/back.png"})
+                    draws.push_back([=](engine::Canvas& canvas) {
+                        clip(canvas);
+                        canvas.drawImage(picture, m, {-25, -15, 50, 30}, c.alpha);
+                    });
+            }
+    std::size_t now = 0;
+    d.add<Painter>([&](engine::Canvas& canvas) {
+        canvas.drawImage("img/back.png", {}, {0, 0, 480, 320}, 1);
+        draws[now](canvas);
+        canvas.clearClip();
+    });
+    OffscreenScreen direct(d.storage, 480, 320), plain(d.storage, 480, 320);
+    plain.canvas().setTarget(nullptr);
+    const SDL_Surface* a = direct.surface();
+    const SDL_Surface* b = plain.surface();
+    for (now = 0; now < draws.size(); ++now) {
+        direct.draw(*d.engine);
+        plain.draw(*d.engine);
+        ASSERT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h), 0)
+            << "draw " << now;
     }
 }
 
