@@ -6,6 +6,7 @@
 #include "game/shell/screen.hpp"
 
 #include <functional>
+#include <utility>
 
 namespace vesk::game {
 
@@ -299,7 +300,8 @@ void View::backArrow(const std::string& target)
 
 void View::backArrow(std::function<std::string()> target)
 {
-    arrow("img/arrow_002.png", "img/arrow_002_over.png", backArrowRect, "", [this, target] { go(target()); });
+    arrow("img/arrow_002.png", "img/arrow_002_over.png", backArrowRect, "",
+          [this, target = std::move(target)] { go(target()); });
 }
 
 void View::go(const std::string& target)

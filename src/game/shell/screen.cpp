@@ -4,6 +4,7 @@
 #include "game/data/settings.hpp"
 
 #include <cstdio>
+#include <utility>
 
 namespace vesk::game {
 
@@ -204,7 +205,7 @@ void installHardKeyListener(engine::Engine& engine, Guard owner)
             *backDown = false;
             return true;
         },
-        owner);
+        std::move(owner));
 }
 
 std::shared_ptr<Sprite> makeKirakiraSprite(double time)

@@ -100,16 +100,23 @@ class MainBPictureBolt : public View
     {
         auto& r = record();
         picture("img/vesk/main_b_picture_bolt.jpg");
-        for (auto [path, rect, flag] :
-             {std::tuple{"img/vesk/main_b_picture_bolt1.jpg", upperBolt, &r.picture_bolt1},
-              std::tuple{"img/vesk/main_b_picture_bolt2.jpg", lowerBolt, &r.picture_bolt2}})
-            picture(path, rect).showWhile([flag] { return *flag != 1; });
-        for (auto [rect, flag] :
-             {std::pair{upperBolt, &r.picture_bolt1}, std::pair{lowerBolt, &r.picture_bolt2}})
-            area(rect).liveWhile([flag] { return *flag != 1; }).wants(Item::Wrench, [this, flag] {
-                play(sounds.bolt_sound);
-                *flag = 1;
-            });
+        struct Bolt
+        {
+            const char* path;
+            engine::Rect rect;
+            int* out;
+        };
+        const Bolt bolts[] = {{"img/vesk/main_b_picture_bolt1.jpg", upperBolt, &r.picture_bolt1},
+                              {"img/vesk/main_b_picture_bolt2.jpg", lowerBolt, &r.picture_bolt2}};
+        for (const Bolt& b : bolts)
+            picture(b.path, b.rect).showWhile([out = b.out] { return *out != 1; });
+        for (const Bolt& b : bolts)
+            area(b.rect)
+                .liveWhile([out = b.out] { return *out != 1; })
+                .wants(Item::Wrench, [this, out = b.out] {
+                    play(sounds.bolt_sound);
+                    *out = 1;
+                });
         backArrow("scene.vesk.main_b_picture");
     }
 };
