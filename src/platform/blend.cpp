@@ -74,6 +74,8 @@ struct Tint
     std::uint8_t r, g, b, a;
     bool added;
     std::uint32_t kept; // the bits of the target's pixel format
+    // Below this alpha a picture's pixel is wholly transparent once faded.
+    int unseen;
 };
 
 #if defined(VESK_AVX2)
@@ -114,7 +116,7 @@ VESK_AVX2 int blendEights(const std::uint32_t* from, std::uint32_t* into, int n,
                                          tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i keepMask = _mm256_set1_epi32(static_cast<int>(tint.kept));
-    const __m256i unseen = _mm256_set1_epi32(tint.a == 0 ? 256 : (254 + tint.a) / tint.a);
+    const __m256i unseen = _mm256_set1_epi32(tint.unseen);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
@@ -147,9 +149,9 @@ void blendSpan(const std::uint32_t* from, std::uint32_t* into, int n, const Tint
     const __m128i modLanes = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
     const __m128i zero = _mm_setzero_si128();
     const __m128i keepMask = _mm_set1_epi32(static_cast<int>(tint.kept));
-    // Below this alpha a pixel is wholly transparent once faded: four of them leave the pixels
-    // beneath as they are, but for the unused byte of a screen without alpha.
-    const __m128i unseen = _mm_set1_epi32(tint.a == 0 ? 256 : (254 + tint.a) / tint.a);
+    // Four pixels wholly transparent once faded leave the pixels beneath as they are, but for
+    // the unused byte of a screen without alpha.
+    const __m128i unseen = _mm_set1_epi32(tint.unseen);
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(into + i));
@@ -180,7 +182,13 @@ std::optional<Tint> tintFor(const SDL_Surface& picture, const SDL_Surface& targe
         (to != SDL_PIXELFORMAT_ARGB8888 && to != SDL_PIXELFORMAT_RGB888) || SDL_MUSTLOCK(&target))
         return std::nullopt;
     // Without an alpha channel the renderer leaves the unused byte at 0.
-    return Tint{r, g, b, a, added, to == SDL_PIXELFORMAT_ARGB8888 ? 0xffffffffu : 0x00ffffffu};
+    return Tint{r,
+                g,
+                b,
+                a,
+                added,
+                to == SDL_PIXELFORMAT_ARGB8888 ? 0xffffffffu : 0x00ffffffu,
+                a == 0 ? 256 : (254 + a) / a};
 }
 
 std::uint32_t* rowOf(SDL_Surface& s, int y)
