@@ -32,6 +32,23 @@ struct Screen
     SDL_Renderer* renderer;
 };
 
+// Each screen format the game draws on, with each blend mode of its particles.
+constexpr std::pair<Uint32, SDL_BlendMode> screensAndModes[] = {
+    {SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND},
+    {SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_BLEND},
+    {SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_ADD},
+    {SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_ADD}};
+
+std::size_t bytes(const Screen& s)
+{
+    return static_cast<std::size_t>(s.surface->pitch) * s.surface->h;
+}
+
+bool samePixels(const Screen& a, const Screen& b)
+{
+    return std::memcmp(a.surface->pixels, b.surface->pixels, bytes(a)) == 0;
+}
+
 // A soft round spot with a ramp of colours, like a particle's picture, over a noisy background.
 SDL_Surface* spot(std::mt19937& random)
 {
@@ -53,17 +70,19 @@ void noise(SDL_Surface* s, std::mt19937& random)
         p[i] = random();
 }
 
+// The same noise on the renderer's screen and on the one drawn directly.
+void sameNoise(Screen& renderer, Screen& direct, std::mt19937& random)
+{
+    noise(renderer.surface, random);
+    std::memcpy(direct.surface->pixels, renderer.surface->pixels, bytes(renderer));
+}
+
 TEST(BlendTest, MatchesTheRenderersCopyAtEverySizeAndPlace)
 {
-    for (const auto& [format, mode] : {std::pair{SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND},
-                                       std::pair{SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_BLEND},
-                                       std::pair{SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_ADD},
-                                       std::pair{SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_ADD}}) {
+    for (const auto& [format, mode] : screensAndModes) {
         std::mt19937 random(7);
         Screen renderer(format), direct(format);
-        noise(renderer.surface, random);
-        std::memcpy(direct.surface->pixels, renderer.surface->pixels,
-                    static_cast<std::size_t>(renderer.surface->pitch) * renderer.surface->h);
+        sameNoise(renderer, direct, random);
         SDL_Surface* picture = spot(random);
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.renderer, picture);
         SDL_SetTextureBlendMode(texture, mode);
@@ -89,9 +108,7 @@ TEST(BlendTest, MatchesTheRenderersCopyAtEverySizeAndPlace)
             ASSERT_TRUE(blendModulated(*stretched->surface, *direct.surface, x, y, screen, r, g, b, a,
                                        mode == SDL_BLENDMODE_ADD,
                                        i % 2 ? stretched->visible.data() : nullptr));
-            ASSERT_EQ(std::memcmp(renderer.surface->pixels, direct.surface->pixels,
-                                  static_cast<std::size_t>(renderer.surface->pitch) * renderer.surface->h),
-                      0)
+            ASSERT_TRUE(samePixels(renderer, direct))
                 << SDL_GetPixelFormatName(format) << (mode == SDL_BLENDMODE_ADD ? " added" : "") << ": copy "
                 << i << " of " << w << " x " << h << " at " << x << ", " << y;
         }
@@ -102,15 +119,10 @@ TEST(BlendTest, MatchesTheRenderersCopyAtEverySizeAndPlace)
 
 TEST(BlendTest, TurnedMatchesTheRenderersTrianglesAtEveryTurnSizeAndPlace)
 {
-    for (const auto& [format, mode] : {std::pair{SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND},
-                                       std::pair{SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_BLEND},
-                                       std::pair{SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_ADD},
-                                       std::pair{SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_ADD}}) {
+    for (const auto& [format, mode] : screensAndModes) {
         std::mt19937 random(11);
         Screen renderer(format), direct(format);
-        noise(renderer.surface, random);
-        std::memcpy(direct.surface->pixels, renderer.surface->pixels,
-                    static_cast<std::size_t>(renderer.surface->pitch) * renderer.surface->h);
+        sameNoise(renderer, direct, random);
         // A square picture and a wide one.
         SDL_Surface* square = spot(random);
         SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 32, 13, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -147,9 +159,7 @@ TEST(BlendTest, TurnedMatchesTheRenderersTrianglesAtEveryTurnSizeAndPlace)
             SDL_RenderFlush(renderer.renderer);
             ASSERT_TRUE(blendTurned(*picture, *direct.surface, corners, clip, c.r, c.g, c.b, c.a,
                                     mode == SDL_BLENDMODE_ADD));
-            ASSERT_EQ(std::memcmp(renderer.surface->pixels, direct.surface->pixels,
-                                  static_cast<std::size_t>(renderer.surface->pitch) * renderer.surface->h),
-                      0)
+            ASSERT_TRUE(samePixels(renderer, direct))
                 << SDL_GetPixelFormatName(format) << (mode == SDL_BLENDMODE_ADD ? " added" : "") << ": quad "
                 << i << " of " << w << " x " << h << " at " << cx << ", " << cy << " turned " << turn;
             SDL_DestroyTexture(texture);
