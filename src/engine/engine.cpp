@@ -70,6 +70,11 @@ bool Engine::needsDraw() const
     return stage_->dirty() || webViews_.changed() || alerts_.active() != alertShown_ || alerts_.active();
 }
 
+void Engine::drawStage(Canvas& canvas) const
+{
+    stage_->draw(canvas, Affine{}, 1);
+}
+
 void Engine::draw(Canvas& canvas)
 {
     stage_->draw(canvas, Affine{}, 1);

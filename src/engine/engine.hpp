@@ -60,6 +60,8 @@ class Engine
     // Whether anything visible changed since the last draw.
     bool needsDraw() const;
     void draw(Canvas& canvas);
+    // Only the stage, with nothing marked drawn: what its pictures are, ahead of the frame.
+    void drawStage(Canvas& canvas) const;
 
     Stage& stage() { return *stage_; }
     const std::shared_ptr<Stage>& stagePtr() { return stage_; }

@@ -218,8 +218,7 @@ void App::draw(engine::Engine& engine)
     // The software renderer draws into the window's surface, which a resize replaces.
     if (software_)
         canvas_->setTarget(SDL_GetWindowSurface(window_));
-    canvas_->begin(pixelWidth_, pixelHeight_, engine.console());
-    engine.draw(*canvas_);
+    canvas_->drawFrame(engine, pixelWidth_, pixelHeight_);
     for (const Point& m : mouse_.marks()) {
         canvas_->fillCircle({}, m, 7, {1, 0.35, 0.2, 1}, 0.85);
         canvas_->fillCircle({}, m, 2.5, {1, 1, 1, 1}, 1);

@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstddef>
+#include <malloc.h>
+#include <thread>
+#include <utility>
 
 namespace vesk::platform {
 
@@ -90,7 +95,13 @@ const ImageCache::Pixels::Sized* ImageCache::Pixels::at(int w, int h)
 
 ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Storage& storage, std::size_t budgetBytes)
     : renderer_(renderer), storage_(storage), budget_(budgetBytes)
-{}
+{
+    // Decoders load on first use, which two threads mustn't do at once.
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    // Pictures decoded on several threads would otherwise leave their freed pixels cached in
+    // each thread's heap, tens of megabytes in all: buffers this large go back to the system.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+}
 
 ImageCache::~ImageCache()
 {
@@ -129,26 +140,92 @@ bool ImageCache::decode(const std::string& file, Picture& out, std::unique_ptr<P
 
 bool ImageCache::decodeBytes(const std::string& bytes, Picture& out, std::unique_ptr<Pixels>* pixels)
 {
-    SDL_Surface* surface = load(bytes);
-    if (!surface)
+    return finish(decodeOffThread(bytes, pixels != nullptr), out, pixels);
+}
+
+ImageCache::Decoded ImageCache::decodeOffThread(const std::string& bytes, bool wantPixels)
+{
+    Decoded d;
+    d.surface = load(bytes);
+    if (!d.surface)
+        return d;
+    d.invisible = allTransparent(*d.surface);
+    if (wantPixels && (SDL_ISPIXELFORMAT_ALPHA(d.surface->format->format) || SDL_HasColorKey(d.surface)))
+        d.argb = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    return d;
+}
+
+bool ImageCache::finish(Decoded d, Picture& out, std::unique_ptr<Pixels>* pixels)
+{
+    if (!d.surface)
         return false;
-    out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    out.width = surface->w;
-    out.height = surface->h;
-    out.invisible = allTransparent(*surface);
+    out.texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
+    out.width = d.surface->w;
+    out.height = d.surface->h;
+    out.invisible = d.invisible;
     Uint32 format = 0;
     SDL_QueryTexture(out.texture, &format, nullptr, nullptr, nullptr);
     out.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
-    // Only pictures with an alpha channel are blended straight into the screen.
-    if (out.texture && pixels && !out.opaque)
-        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0))
-            *pixels = std::make_unique<Pixels>(argb);
-    SDL_FreeSurface(surface);
+    // Only pictures with an alpha channel are blended straight into the screen; the renderer
+    // may give one an alpha channel that its file hasn't.
+    if (out.texture && pixels && !out.opaque) {
+        if (!d.argb)
+            d.argb = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (d.argb)
+            *pixels = std::make_unique<Pixels>(std::exchange(d.argb, nullptr));
+    }
+    SDL_FreeSurface(d.argb);
+    SDL_FreeSurface(d.surface);
     if (!out.texture)
         return false;
     SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
     return true;
+}
+
+void ImageCache::prefetch(const std::vector<Wanted>& wanted, double scale)
+{
+    struct Job
+    {
+        std::string file;
+        bool pixels;
+        Decoded decoded;
+    };
+    std::vector<Job> jobs;
+    std::unordered_set<std::string> queued;
+    for (const Wanted& w : wanted) {
+        if (w.path.empty())
+            continue;
+        std::string file = fileFor(w.path, scale);
+        if (entries_.count(file) || missing_.count(file) || !queued.insert(file).second)
+            continue;
+        jobs.push_back({std::move(file), w.pixels, {}});
+    }
+    // One picture gains nothing from another thread.
+    if (jobs.size() < 2)
+        return;
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();)
+            if (const auto bytes = storage_.readResource(jobs[i].file))
+                jobs[i].decoded = decodeOffThread(*bytes, jobs[i].pixels);
+    };
+    const std::size_t threads =
+        std::min<std::size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t i = 1; i < threads; ++i)
+            helpers.emplace_back(work);
+        work();
+    }
+    for (Job& job : jobs) {
+        if (!job.decoded.surface)
+            continue;
+        Picture p;
+        std::unique_ptr<Pixels> pixels;
+        if (finish(job.decoded, p, job.pixels ? &pixels : nullptr))
+            keep(job.file, p, std::move(pixels));
+    }
 }
 
 const ImageCache::Picture* ImageCache::get(const std::string& path, double scale, engine::Console& console,

@@ -87,6 +87,17 @@ class ImageCache
     // The file that would be drawn for a path at a scale.
     std::string fileFor(const std::string& path, double scale) const;
 
+    // A picture a frame is about to draw; `pixels` as for get().
+    struct Wanted
+    {
+        std::string path;
+        bool pixels = false;
+    };
+    // Decodes the wanted pictures that aren't kept yet together, on several threads, and keeps
+    // them: the first frame of a new view would otherwise decode them one after another. Those
+    // that won't decode are left to get(), which tries the plain picture and reports it.
+    void prefetch(const std::vector<Wanted>& wanted, double scale);
+
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return entries_.size(); }
     // Gives up every picture kept, as if none had been drawn yet.
@@ -100,6 +111,16 @@ class ImageCache
         std::list<std::string>::iterator use;
         std::unique_ptr<Pixels> pixels;
     };
+    // A picture decoded without the renderer, as any thread may: its texture is made later.
+    struct Decoded
+    {
+        SDL_Surface* surface = nullptr;
+        SDL_Surface* argb = nullptr; // its pixels to keep, when asked for and it has transparency
+        bool invisible = false;
+    };
+    static Decoded decodeOffThread(const std::string& bytes, bool wantPixels);
+    // Makes the texture of a decoded picture and frees what isn't kept.
+    bool finish(Decoded d, Picture& out, std::unique_ptr<Pixels>* pixels);
     Entry* withPixels(const std::string& path, double scale);
     // An entry's pixels have grown or shrunk from `before` bytes to `after`.
     void account(Entry& e, std::size_t before, std::size_t after);

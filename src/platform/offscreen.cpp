@@ -33,8 +33,7 @@ OffscreenScreen::~OffscreenScreen()
 
 void OffscreenScreen::draw(engine::Engine& engine)
 {
-    canvas_->begin(width_, height_, engine.console());
-    engine.draw(*canvas_);
+    canvas_->drawFrame(engine, width_, height_);
     SDL_RenderFlush(renderer_);
 }
 

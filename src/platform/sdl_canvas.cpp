@@ -109,6 +109,47 @@ void SdlCanvas::begin(int pixelWidth, int pixelHeight, engine::Console& console)
     clearClip();
 }
 
+namespace {
+
+// Draws nothing: notes the pictures that a frame will draw.
+class PictureRequests : public engine::Canvas
+{
+  public:
+    explicit PictureRequests(const SdlCanvas& canvas) : canvas_(canvas) {}
+    void drawImage(const std::string& path, const Affine& transform, Rect, double alpha,
+                   const engine::ImageRegion* region) override
+    {
+        if (alpha > 0)
+            wanted.push_back({path, canvas_.blendsStraight(transform, alpha, region)});
+    }
+    void drawTintedImage(const std::string& path, const Affine&, Rect, double alpha, Color,
+                         engine::BlendMode) override
+    {
+        // Particles: many draws of a few pictures.
+        if (alpha > 0 && (wanted.empty() || wanted.back().path != path))
+            wanted.push_back({path, canvas_.blendsTintedStraight()});
+    }
+    void fillRect(const Affine&, Rect, Color, double) override {}
+    void fillCircle(const Affine&, Point, double, Color, double) override {}
+    void drawText(const Affine&, Rect, const engine::TextStyle&, const std::string&, double) override {}
+
+    std::vector<ImageCache::Wanted> wanted;
+
+  private:
+    const SdlCanvas& canvas_;
+};
+
+} // namespace
+
+void SdlCanvas::drawFrame(engine::Engine& engine, int pixelWidth, int pixelHeight)
+{
+    begin(pixelWidth, pixelHeight, engine.console());
+    PictureRequests requests(*this);
+    engine.drawStage(requests);
+    images_.prefetch(requests.wanted, box_.scale);
+    engine.draw(*this);
+}
+
 SDL_Rect SdlCanvas::contentPixels() const
 {
     return {static_cast<int>(std::lround(box_.x)), static_cast<int>(std::lround(box_.y)),
@@ -197,8 +238,8 @@ void SdlCanvas::drawImage(const std::string& path, const Affine& transform, Rect
 {
     if (alpha <= 0 || !console_)
         return;
-    const bool direct = target_ && !region && (alpha < 1 || transform.b != 0 || transform.c != 0);
-    const ImageCache::Picture* p = images_.get(path, box_.scale, *console_, direct);
+    const ImageCache::Picture* p =
+        images_.get(path, box_.scale, *console_, blendsStraight(transform, alpha, region));
     // Blending pixels that are wholly transparent leaves every pixel beneath as it was.
     if (!p || p->invisible)
         return;
@@ -273,7 +314,7 @@ void SdlCanvas::drawTintedImage(const std::string& path, const Affine& transform
 {
     if (alpha <= 0 || !console_)
         return;
-    const ImageCache::Picture* p = images_.get(path, box_.scale, *console_, target_ != nullptr);
+    const ImageCache::Picture* p = images_.get(path, box_.scale, *console_, blendsTintedStraight());
     if (!p)
         return;
     // The tint's own alpha is already in `alpha`, as the emitters pass it; only its colour

@@ -11,6 +11,10 @@
 #include <tuple>
 #include <vector>
 
+namespace vesk::engine {
+class Engine;
+}
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -63,6 +67,8 @@ class SdlCanvas : public engine::Canvas
     void fit(int pixelWidth, int pixelHeight);
     // Fits, clears the screen to black and clips to the content area.
     void begin(int pixelWidth, int pixelHeight, engine::Console& console);
+    // Begins and draws the engine's frame, its new pictures decoded together first.
+    void drawFrame(engine::Engine& engine, int pixelWidth, int pixelHeight);
     const Letterbox& letterbox() const { return box_; }
     // The scale text is measured at; follows the screen.
     const double& scale() const { return box_.scale; }
@@ -83,6 +89,14 @@ class SdlCanvas : public engine::Canvas
     void clearClip() override;
 
     ImageCache& images() { return images_; }
+    // Whether a picture drawn so is blended straight into the screen, and so keeps its pixels:
+    // a plain one, and a tinted one (a particle).
+    bool blendsStraight(const engine::Affine& transform, double alpha,
+                        const engine::ImageRegion* region) const
+    {
+        return target_ && !region && (alpha < 1 || transform.b != 0 || transform.c != 0);
+    }
+    bool blendsTintedStraight() const { return target_ != nullptr; }
     // The surface a software renderer draws into: particles are then blended straight into it,
     // which the renderer's own scaled, tinted copy does many times slower. Null draws all
     // through the renderer.

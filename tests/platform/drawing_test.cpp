@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <mutex>
 #include <random>
 
 namespace vesk::platform {
@@ -454,6 +457,85 @@ TEST(Drawing, PicturesFromBytesAreDecodedOnceByKey)
     EXPECT_EQ(pixelAt(screen.surface(), 50, 50), red);
     EXPECT_EQ(d.console, std::vector<std::string>{"not a picture: http://a.test/bad.png"});
     EXPECT_TRUE(d.engine->console().missingAssets().empty());
+}
+
+// Files on disk, counting how often each is read; read from several threads at once.
+class CountingStorage : public FileStorage
+{
+  public:
+    using FileStorage::FileStorage;
+    std::optional<std::string> readResource(const std::string& path) const override
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            ++reads_[path];
+        }
+        return FileStorage::readResource(path);
+    }
+    int reads(const std::string& path) const
+    {
+        const std::lock_guard lock(mutex_);
+        const auto it = reads_.find(path);
+        return it == reads_.end() ? 0 : it->second;
+    }
+    std::size_t filesRead() const
+    {
+        const std::lock_guard lock(mutex_);
+        return reads_.size();
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    mutable std::map<std::string, int> reads_;
+};
+
+// A new view's pictures are decoded together before its first frame: the frame is the one that
+// decoding them one by one as they are drawn gives, each file is read once, and a picture that
+// won't decode is still left to the drawing, which falls back to the plain picture or says it
+// is missing.
+TEST(Drawing, AFramesNewPicturesAreDecodedTogetherAndReadOnce)
+{
+    Drawn d;
+    CountingStorage storage{d.folder.resources(), d.folder.documents()};
+    std::mt19937 random(9);
+    for (const char* name : {"img/a.png", "img/b.png", "img/c.png", "img/d.png", "particle/p.png"})
+        writeNoise(d.folder.resources() / name, 60, 40, random, true);
+    writeNoise(d.folder.resources() / "img/e.jpg", 60, 40, random, false);
+    writeNoise(d.folder.resources() / "img/a@2x.png", 120, 80, random, true);
+    std::filesystem::create_directories(d.folder.resources() / "img");
+    std::ofstream(d.folder.resources() / "img/c@2x.png") << "not a picture";
+    OffscreenScreen together(storage, 960, 640), alone(d.storage, 960, 640);
+    std::size_t readBeforeDrawing = 0;
+    d.add<Painter>([&](engine::Canvas& canvas) {
+        if (&canvas == &together.canvas() && readBeforeDrawing == 0)
+            readBeforeDrawing = storage.filesRead();
+        canvas.drawImage("img/a.png", {}, {0, 0, 200, 150}, 1);
+        canvas.drawImage("img/b.png", engine::Affine::translate(250, 60) * engine::Affine::rotateDegrees(20),
+                         {-50, -30, 100, 60}, 0.7);
+        canvas.drawImage("img/c.png", {}, {20, 170, 120, 80}, 0.5);
+        canvas.drawImage("img/d.png", {}, {300, 180, 150, 100}, 1);
+        canvas.drawImage("img/e.jpg", {}, {150, 200, 90, 60}, 1);
+        canvas.drawImage("img/none.png", {}, {0, 0, 10, 10}, 1);
+        for (int i = 0; i < 5; ++i)
+            canvas.drawTintedImage("particle/p.png", engine::Affine::translate(40.0 + i * 60, 280),
+                                   {-20, -20, 40, 40}, 0.8, {1, 0.8, 0.6, 1}, engine::BlendMode::Additive);
+    });
+    together.draw(*d.engine);
+    // a@2x, b to e, the broken twin of c, the particle
+    EXPECT_EQ(readBeforeDrawing, 7u);
+    alone.canvas().begin(960, 640, d.engine->console());
+    d.engine->draw(alone.canvas());
+    const SDL_Surface* a = together.surface();
+    const SDL_Surface* b = alone.surface();
+    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h), 0);
+    // Drawn again, nothing is read: the faded and turned pictures kept their pixels too.
+    d.engine->stage().markDirty();
+    together.draw(*d.engine);
+    for (const char* name :
+         {"img/a@2x.png", "img/b.png", "img/d.png", "img/e.jpg", "particle/p.png", "img/c.png"})
+        EXPECT_EQ(storage.reads(name), 1) << name;
+    EXPECT_EQ(storage.reads("img/a.png"), 0);
+    EXPECT_EQ(d.console, std::vector<std::string>{"missing asset: img/none.png"});
 }
 
 TEST(Drawing, BoldTextIsWiderThanRegularAsMeasuredAndAsDrawn)
