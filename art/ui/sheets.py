@@ -16,7 +16,11 @@ def panel_strip():
         b.append(f'<rect x="{cx - 21}" y="3.5" width="42" height="41" rx="4" fill="#0d0805" fill-opacity="0.8"/>')
         b.append(f'<rect x="{cx - 21}" y="3.5" width="42" height="41" rx="4" fill="none" stroke="#000" stroke-opacity="0.7" stroke-width="1.4"/>')
         b.append(f'<path d="M{cx - 19},{43.5} H{cx + 19}" stroke="#c9a56a" stroke-opacity="0.35" stroke-width="1"/>')
-    b.append('<circle cx="346" cy="24" r="18" fill="#0d0805" fill-opacity="0.75" stroke="#000" stroke-opacity="0.6"/>')
+    # The row button's seat: a shallow turned ring in the wood, so that with no button in it (a
+    # single row of items) it reads as the shelf's ornament and not as a button without a face.
+    b.append('<circle cx="346" cy="24" r="17" fill="#0d0805" fill-opacity="0.18"/>')
+    b.append('<circle cx="346" cy="24" r="17" fill="none" stroke="#000" stroke-opacity="0.55" stroke-width="1.2"/>')
+    b.append('<circle cx="346" cy="24" r="15.6" fill="none" stroke="#c9a56a" stroke-opacity="0.22" stroke-width="0.8"/>')
     b.append(nail(370, 10, 1.4) + nail(370, 38, 1.4))
     return w, h, '\n'.join(b)
 
