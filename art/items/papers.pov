@@ -18,10 +18,11 @@
   #end
 };
 // The viewer writes the item's name over the lower part of its frame: the notes are framed with
-// room below them (Below, a part of their height) so that the grid's last row stays clear of it.
+// room below them (Below, a part of their height) so that the grid's last row stays clear of it,
+// and small enough that their top stays inside the viewer's frame.
 #declare Below = 0; #declare Fill = 0.94;
 #if (!Icon) #switch (Thing)
-  #case (1) #case (2) #declare Below = 0.14; #declare Fill = 0.8; #break
+  #case (1) #case (2) #declare Below = 0.14; #declare Fill = 0.72; #break
   #case (3) #declare Below = 0.2; #break
 #end #end
 #declare Lo = min_extent(Shown); #declare Hi = max_extent(Shown);
