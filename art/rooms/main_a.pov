@@ -36,6 +36,11 @@ RoomLight()
   #end
 #end
 
+// alone, a slider is drawn outside the room, which is kept out of the picture whole
+#if (OnlySlider > 0)
+  object { Slider(OnlySlider) translate <(OnlySlider - 2) * 0.04, -0.04, -0.006> + LockAt + ChestAt }
+#end
+
 #declare Face = WallA - DoorT - 0.005;
 ShowAt("screw1", <Screw1At.x, Screw1At.y, Face>)
 ShowAt("screw2", <Screw2At.x, Screw2At.y, Face>)
