@@ -96,11 +96,16 @@ const ImageCache::Pixels::Sized* ImageCache::Pixels::at(int w, int h)
 ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Storage& storage, std::size_t budgetBytes)
     : renderer_(renderer), storage_(storage), budget_(budgetBytes)
 {
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+        textureFormats_.assign(info.texture_formats, info.texture_formats + info.num_texture_formats);
     // Decoders load on first use, which two threads mustn't do at once.
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     // Pictures decoded on several threads would otherwise leave their freed pixels cached in
-    // each thread's heap, tens of megabytes in all: buffers this large go back to the system.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // each thread's own heap, tens of megabytes in all. One heap for every thread lets the next
+    // picture reuse them, where handing them back to the system made each new texture fault in
+    // fresh pages: a new view's first frame spent milliseconds a picture on that.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 ImageCache::~ImageCache()
@@ -143,14 +148,38 @@ bool ImageCache::decodeBytes(const std::string& bytes, Picture& out, std::unique
     return finish(decodeOffThread(bytes, pixels != nullptr), out, pixels);
 }
 
-ImageCache::Decoded ImageCache::decodeOffThread(const std::string& bytes, bool wantPixels)
+std::uint32_t ImageCache::textureFormatFor(const SDL_Surface& s) const
+{
+    const Uint32 own = s.format->format;
+    // A palette or a colour key has its own rules of promotion there.
+    if (SDL_ISPIXELFORMAT_INDEXED(own) || SDL_HasColorKey(const_cast<SDL_Surface*>(&s)))
+        return 0;
+    const auto& formats = textureFormats_;
+    if (std::find(formats.begin(), formats.end(), own) != formats.end())
+        return own;
+    const bool alpha = s.format->Amask != 0;
+    for (const Uint32 f : formats)
+        if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f) == alpha)
+            return f;
+    return formats.empty() ? 0 : formats.front();
+}
+
+ImageCache::Decoded ImageCache::decodeOffThread(const std::string& bytes, bool wantPixels) const
 {
     Decoded d;
     d.surface = load(bytes);
     if (!d.surface)
         return d;
     d.invisible = allTransparent(*d.surface);
-    if (wantPixels && (SDL_ISPIXELFORMAT_ALPHA(d.surface->format->format) || SDL_HasColorKey(d.surface)))
+    // Converted here to the texture's own format, the texture is made by a plain copy on the
+    // thread that owns the renderer: converting there took half of a new view's first frame.
+    if (const Uint32 format = textureFormatFor(*d.surface); format && format != d.surface->format->format)
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(d.surface, format, 0)) {
+            SDL_FreeSurface(d.surface);
+            d.surface = converted;
+        }
+    const bool transparent = SDL_ISPIXELFORMAT_ALPHA(d.surface->format->format) || SDL_HasColorKey(d.surface);
+    if (wantPixels && transparent && d.surface->format->format != SDL_PIXELFORMAT_ARGB8888)
         d.argb = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_ARGB8888, 0);
     return d;
 }
@@ -169,7 +198,10 @@ bool ImageCache::finish(Decoded d, Picture& out, std::unique_ptr<Pixels>* pixels
     // Only pictures with an alpha channel are blended straight into the screen; the renderer
     // may give one an alpha channel that its file hasn't.
     if (out.texture && pixels && !out.opaque) {
-        if (!d.argb)
+        // Already in the blending format, the decoded pixels themselves are kept.
+        if (!d.argb && d.surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_HasColorKey(d.surface))
+            d.argb = std::exchange(d.surface, nullptr);
+        else if (!d.argb)
             d.argb = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_ARGB8888, 0);
         if (d.argb)
             *pixels = std::make_unique<Pixels>(std::exchange(d.argb, nullptr));

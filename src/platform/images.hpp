@@ -118,7 +118,11 @@ class ImageCache
         SDL_Surface* argb = nullptr; // its pixels to keep, when asked for and it has transparency
         bool invisible = false;
     };
-    static Decoded decodeOffThread(const std::string& bytes, bool wantPixels);
+    // Reads nothing but what the constructor set, so any thread may call it.
+    Decoded decodeOffThread(const std::string& bytes, bool wantPixels) const;
+    // The format that SDL_CreateTextureFromSurface would give this picture's texture, or 0
+    // where that is left to it.
+    std::uint32_t textureFormatFor(const SDL_Surface& s) const;
     // Makes the texture of a decoded picture and frees what isn't kept.
     bool finish(Decoded d, Picture& out, std::unique_ptr<Pixels>* pixels);
     Entry* withPixels(const std::string& path, double scale);
@@ -131,6 +135,7 @@ class ImageCache
     void evict();
 
     SDL_Renderer* renderer_;
+    std::vector<std::uint32_t> textureFormats_; // the renderer's, in its order of preference
     const engine::Storage& storage_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
