@@ -10,7 +10,7 @@
     #case (1) object { TornSheet(NW / 2, NH, "tex/notes.png", 0, 0.5, 1) rotate z * 4 } #break
     #case (2) object { TornSheet(NW / 2, NH, "tex/notes.png", 0.5, 1, -1) rotate z * -3 } #break
     #case (3) object { TornSheet(NW / 2, NH, "tex/notes.png", 0, 0.5, 1) }
-              object { TornSheet(NW / 2, NH, "tex/notes.png", 0.5, 1, -1) translate x * (NW / 2 + 0.002) } #break
+              object { TornRightHalf(NW / 2, NH, "tex/notes.png", 0.0012) } #break
     #case (4) object { PhotoCard("tex/photo_front.png") rotate z * -3 } #break
     #case (5) object { PhotoCard("tex/photo_back.png") rotate z * 3 } #break
     #case (6) object { TornSheet(0.1, 0.1, "tex/scrap_front.png", 0, 1, -1) rotate z * -5 } #break
