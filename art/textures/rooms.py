@@ -14,9 +14,12 @@ def svg(name, w, h, body):
 
 
 def moon_gibbous_right(cx, cy, r):
-    """Lit on the right, more than half: the right half disc plus a half ellipse on the left."""
+    """Lit on the right, more than half: the right half disc plus a half ellipse on the left. The
+    dark part shows as a dim disc with a faint rim, as on the radio's ring, so that the shape reads
+    as a whole moon in shadow at its left and not as a lopsided one."""
     k = 0.55 * r
-    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#1c2433"/>'
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#3a4560" stroke="#f1e6c0" stroke-opacity="0.45" '
+            f'stroke-width="{r * 0.06:.1f}"/>'
             f'<path d="M {cx} {cy - r} A {r} {r} 0 0 1 {cx} {cy + r} A {k} {r} 0 0 1 {cx} {cy - r} Z" '
             f'fill="#f1e6c0"/>')
 
