@@ -265,6 +265,8 @@ def help_4():
     b += [hand(hx, hy, -10, 0.7), tap(hx, hy, 6),
           big_item(196, 176, 'grip', 1.2), plus(262, 205), big_item(268, 176, 'bit', 1.2),
           then(326, 205, 340), big_item(340, 176, 'driver', 1.2)]
+    # step 3: the two go together only where the viewed item takes the other
+    b += [number(202, 165, 3, 6.5), caption(212, 169.5, '再点大图上要装的地方', 11.5)]
     return page('查看与组合', 4, '\n'.join(b))
 
 
