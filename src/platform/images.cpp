@@ -247,7 +247,12 @@ void ImageCache::prefetch(const std::vector<Wanted>& wanted, double scale)
     {
         std::vector<std::jthread> helpers;
         for (std::size_t i = 1; i < threads; ++i)
-            helpers.emplace_back(work);
+            helpers.emplace_back([&work] {
+                work();
+                // SDL keeps a thread's error text in storage that it frees by itself only
+                // for threads of its own making.
+                SDL_TLSCleanup();
+            });
         work();
     }
     for (Job& job : jobs) {
