@@ -108,8 +108,9 @@ def bars():
     svg('emblem_bars', 200, 130, body)
 
 
-def moon(cx, cy, r, phase, dark='#1c2433', lit='#f1e6c0'):
-    """One of the ring's eight phases: 0 new, 2 right half, 4 full, 6 left half; odd ones between."""
+def moon(cx, cy, r, phase, dark='#1c2433', lit='#f1e6c0', rim=False):
+    """One of the ring's eight phases: 0 new, 2 right half, 4 full, 6 left half; odd ones between.
+    With a rim, the dark part's edge shows faintly, so that the lit part reads as a part of a disc."""
     if phase == 0:
         return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{dark}" stroke="{lit}" stroke-width="{r * 0.12:.2f}" opacity="0.9"/>'
     if phase == 4:
@@ -124,7 +125,8 @@ def moon(cx, cy, r, phase, dark='#1c2433', lit='#f1e6c0'):
         inner = sweep_out
     d = (f'M {cx} {cy - r} A {r} {r} 0 0 {sweep_out} {cx} {cy + r} '
          f'A {max(k, 0.01):.2f} {r} 0 0 {inner} {cx} {cy - r} Z')
-    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{dark}"/>'
+    edge = (f' stroke="{lit}" stroke-opacity="0.45" stroke-width="{r * 0.06:.1f}"' if rim else '')
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{dark}"{edge}/>'
             f'<path d="{d}" fill="{lit}"/>')
 
 
@@ -156,7 +158,7 @@ def painting_c():
             '<stop offset="1" stop-color="#0b1019"/></radialGradient></defs>'
             f'<rect width="{w}" height="{h}" fill="url(#n)"/>'
             '<path d="M 0 250 Q 80 232 150 246 Q 230 262 300 244 L 300 300 L 0 300 Z" fill="#070a0e"/>'
-            + moon(175, 125, 62, 6) + star(72, 78, 26))
+            + moon(175, 125, 62, 6, dark='#3a4560', rim=True) + star(72, 78, 26))
     svg('painting_c', w, h, body)
 
 
