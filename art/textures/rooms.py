@@ -13,17 +13,6 @@ def svg(name, w, h, body):
                 f'{body}</svg>\n')
 
 
-def moon_gibbous_right(cx, cy, r):
-    """Lit on the right, more than half: the right half disc plus a half ellipse on the left. The
-    dark part shows as a dim disc with a faint rim, as on the radio's ring, so that the shape reads
-    as a whole moon in shadow at its left and not as a lopsided one."""
-    k = 0.55 * r
-    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#3a4560" stroke="#f1e6c0" stroke-opacity="0.45" '
-            f'stroke-width="{r * 0.06:.1f}"/>'
-            f'<path d="M {cx} {cy - r} A {r} {r} 0 0 1 {cx} {cy + r} A {k} {r} 0 0 1 {cx} {cy - r} Z" '
-            f'fill="#f1e6c0"/>')
-
-
 def star(cx, cy, r):
     pts = []
     for i in range(8):
@@ -54,7 +43,9 @@ def painting():
             + '<path d="M 0 300 Q 40 262 90 276 Q 130 288 170 318 L 0 318 Z" fill="#0a0d12"/>'
             '<rect x="48" y="258" width="26" height="20" fill="#0a0d12"/><path d="M 44 260 L 61 246 L 78 260 Z" fill="#0a0d12"/>'
             '<path d="M 0 430 Q 120 405 230 440 Q 330 470 440 450 L 440 490 L 0 490 Z" fill="#07090c"/>'
-            + moon_gibbous_right(300, 112, 50)
+            # the moon lit on the right, more than half; its dark part dim, with a faint rim, as on
+            # the radio's ring, so that it reads as a whole moon in shadow at its left
+            + moon(300, 112, 50, 3, dark='#3a4560', rim=True)
             + star(92, 70, 22) + star(170, 150, 19) + star(82, 200, 20)
             + f'<rect width="{w}" height="{h}" fill="#fff" filter="url(#brush)"/>')
     svg('painting_a', w, h, body)
