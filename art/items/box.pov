@@ -4,6 +4,7 @@
 //   Layer: 0 the box; 10 only the fitted board, 11 only the loosened board, 12 only the raised board.
 // The stones' centres are the places the game gives (in the frame's points).
 #include "kit.inc"
+#ifndef (BoxFoot) #if (PicW = 270 & !Icon) #declare BoxFoot = 0.032; #end #end
 #include "box.inc"
 #include "tablet.inc"
 #ifndef (Lid) #declare Lid = 0; #end
@@ -11,7 +12,8 @@
 #ifndef (Layer) #declare Layer = 0; #end
 #declare Open = 170;  // laid right back on its hinges, so that it stays inside the viewer
 #declare Yaw = -8; #declare Tilt = 30;
-#declare BoxFit = union { object { BoxBody } BoxLidAt(Open, object { BoxLid scale <1, 1, 0.35> }) };
+// framed on the box at its full depth, so that a raised foot leaves the stones' places where they were
+#declare BoxFit = union { object { BoxBody } box { <-BoxW / 2, -BoxT, -BoxD / 2>, <BoxW / 2, BoxH, BoxD / 2> } BoxLidAt(Open, object { BoxLid scale <1, 1, 0.35> }) };
 #declare Ghost = (Layer >= 10);
 #declare Shown = union {
   object { BoxBody #if (Ghost) no_image #end }
