@@ -67,6 +67,10 @@ class Canvas
     // frame). The content area's own clip still applies.
     virtual void setClip(Rect /*content*/) {}
     virtual void clearClip() {}
+    // An emitter's particles come between these two: a device may hold them back and draw them
+    // together at the end, as long as they come out as if drawn one by one.
+    virtual void beginParticles() {}
+    virtual void endParticles() {}
 };
 
 // Text metrics for layout; the platform lays text out the same way when it draws.

@@ -401,6 +401,7 @@ void Emitter::drawSelf(Canvas& canvas, const Affine& t, double alpha) const
         return;
     // Absolute particles are in content space: undo the emitter's own place.
     const Affine space = def_.absolutePosition ? t * contentTransform().inverse() : t;
+    canvas.beginParticles();
     for (const Particle& p : particles_) {
         const Color c = clamped(p.color);
         const double a = alpha * c.a;
@@ -410,6 +411,7 @@ void Emitter::drawSelf(Canvas& canvas, const Affine& t, double alpha) const
         canvas.drawTintedImage(def_.textureFileName, m, {-p.size / 2, -p.size / 2, p.size, p.size}, a, c,
                                def_.blend);
     }
+    canvas.endParticles();
 }
 
 } // namespace vesk::engine

@@ -1,5 +1,7 @@
 #include "blend.hpp"
 
+#include "bands.hpp"
+
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
@@ -177,10 +179,9 @@ void blendSpan(const std::uint32_t* from, std::uint32_t* into, int n, const Tint
 std::optional<Tint> tintFor(const SDL_Surface& picture, const SDL_Surface& target, std::uint8_t r,
                             std::uint8_t g, std::uint8_t b, std::uint8_t a, bool added)
 {
-    const Uint32 to = target.format->format;
-    if (picture.format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        (to != SDL_PIXELFORMAT_ARGB8888 && to != SDL_PIXELFORMAT_RGB888) || SDL_MUSTLOCK(&target))
+    if (!blendsInto(picture, target))
         return std::nullopt;
+    const Uint32 to = target.format->format;
     // Without an alpha channel the renderer leaves the unused byte at 0.
     return Tint{r,
                 g,
@@ -346,6 +347,9 @@ VESK_AVX2 int gatherEights(const SDL_Surface& picture, Stepper& tu, Stepper& tv,
 }
 #endif
 
+// A draw of more pixels than twice this is shared out in bands of rows.
+constexpr int bandPixels = 128 * 1024;
+
 // Blends the pixels of a triangle, within `box`, each taking the texel its centre maps to.
 void blendTriangle(const SDL_Surface& picture, SDL_Surface& target, const Corner& c0, const Corner& c1,
                    const Corner& c2, const SDL_Rect& box, const Tint& tint)
@@ -369,34 +373,51 @@ void blendTriangle(const SDL_Surface& picture, SDL_Surface& target, const Corner
     const int bottom = std::min<int>(box.y + box.h, static_cast<int>(std::max({c0.y, c1.y, c2.y}) / 2));
     const int left = std::max<int>(box.x, static_cast<int>(std::min({c0.x, c1.x, c2.x}) / 2));
     const int right = std::min<int>(box.x + box.w, static_cast<int>(std::max({c0.x, c1.x, c2.x}) / 2)) - 1;
-    constexpr int chunk = 64;
-    std::uint32_t texels[chunk];
-    for (int y = top; y < bottom; ++y) {
-        int lo = left, hi = right;
-        for (const Side& s : sides)
-            s.narrow(y, lo, hi);
-        if (lo > hi)
-            continue;
-        const std::int64_t cx = 2 * std::int64_t{lo} + 1, cy = 2 * std::int64_t{y} + 1;
-        Stepper tu(u.at(cx, cy), 2 * u.dx, area), tv(v.at(cx, cy), 2 * v.dx, area);
-        std::uint32_t* into = rowOf(target, y) + lo;
-        for (int n = hi - lo + 1; n > 0; n -= chunk, into += chunk) {
-            const int count = std::min(n, chunk);
-            int i = 0;
+    inBands(top, bottom, bandPixels / std::max(1, right - left + 1), [&](int first, int end) {
+        constexpr int chunk = 64;
+        std::uint32_t texels[chunk];
+        for (int y = first; y < end; ++y) {
+            int lo = left, hi = right;
+            for (const Side& s : sides)
+                s.narrow(y, lo, hi);
+            if (lo > hi)
+                continue;
+            const std::int64_t cx = 2 * std::int64_t{lo} + 1, cy = 2 * std::int64_t{y} + 1;
+            Stepper tu(u.at(cx, cy), 2 * u.dx, area), tv(v.at(cx, cy), 2 * v.dx, area);
+            std::uint32_t* into = rowOf(target, y) + lo;
+            for (int n = hi - lo + 1; n > 0; n -= chunk, into += chunk) {
+                const int count = std::min(n, chunk);
+                int i = 0;
 #if defined(VESK_AVX2)
-            if (wide() && area < std::int64_t{1} << 30)
-                i = gatherEights(picture, tu, tv, texels, count);
+                if (wide() && area < std::int64_t{1} << 30)
+                    i = gatherEights(picture, tu, tv, texels, count);
 #endif
-            for (; i < count; ++i) {
-                const int tx = tu.next();
-                texels[i] = rowOf(picture, tv.next())[tx];
+                for (; i < count; ++i) {
+                    const int tx = tu.next();
+                    texels[i] = rowOf(picture, tv.next())[tx];
+                }
+                blendSpan(texels, into, count, tint);
             }
-            blendSpan(texels, into, count, tint);
         }
-    }
+    });
 }
 
 } // namespace
+
+bool blendsInto(const SDL_Surface& picture, const SDL_Surface& target)
+{
+    const Uint32 to = target.format->format;
+    return picture.format->format == SDL_PIXELFORMAT_ARGB8888 &&
+           (to == SDL_PIXELFORMAT_ARGB8888 || to == SDL_PIXELFORMAT_RGB888) && !SDL_MUSTLOCK(&target);
+}
+
+bool turnedWithinReach(const SDL_Surface& picture, const SDL_FPoint (&corners)[4])
+{
+    constexpr float far = 1 << 20;
+    return picture.w > 0 && picture.h > 0 &&
+           std::all_of(std::begin(corners), std::end(corners),
+                       [](SDL_FPoint p) { return std::abs(p.x) < far && std::abs(p.y) < far; });
+}
 
 std::vector<RowSpan> visibleRows(const SDL_Surface& picture)
 {
@@ -427,23 +448,25 @@ bool blendModulated(const SDL_Surface& picture, SDL_Surface& target, int x, int 
     if (!SDL_IntersectRect(&clip, &bounds, &inside) || !SDL_IntersectRect(&placed, &inside, &area))
         return true;
     const int from = area.x - x, to = from + area.w;
-    for (int row = 0; row < area.h; ++row) {
-        const int py = area.y - y + row;
-        const RowSpan seen = visible ? visible[py] : RowSpan{from, to};
-        // Both counted from the area's left edge.
-        const int first = std::clamp(seen.first, from, to) - from,
-                  end = std::clamp(seen.end, from, to) - from;
-        std::uint32_t* into = rowOf(target, area.y + row) + area.x;
-        // A wholly transparent pixel leaves the one beneath, but for the unused byte of a screen
-        // without alpha, which the renderer clears.
-        if (tint->kept != 0xffffffffu) {
-            const auto clear = [&tint](std::uint32_t& p) { p &= tint->kept; };
-            std::for_each(into, into + first, clear);
-            std::for_each(into + std::max(first, end), into + area.w, clear);
+    inBands(0, area.h, bandPixels / area.w, [&](int firstRow, int endRow) {
+        for (int row = firstRow; row < endRow; ++row) {
+            const int py = area.y - y + row;
+            const RowSpan seen = visible ? visible[py] : RowSpan{from, to};
+            // Both counted from the area's left edge.
+            const int first = std::clamp(seen.first, from, to) - from,
+                      end = std::clamp(seen.end, from, to) - from;
+            std::uint32_t* into = rowOf(target, area.y + row) + area.x;
+            // A wholly transparent pixel leaves the one beneath, but for the unused byte of a screen
+            // without alpha, which the renderer clears.
+            if (tint->kept != 0xffffffffu) {
+                const auto clear = [&tint](std::uint32_t& p) { p &= tint->kept; };
+                std::for_each(into, into + first, clear);
+                std::for_each(into + std::max(first, end), into + area.w, clear);
+            }
+            if (first < end)
+                blendSpan(rowOf(picture, py) + from + first, into + first, end - first, *tint);
         }
-        if (first < end)
-            blendSpan(rowOf(picture, py) + from + first, into + first, end - first, *tint);
-    }
+    });
     return true;
 }
 
@@ -452,10 +475,7 @@ bool blendTurned(const SDL_Surface& picture, SDL_Surface& target, const SDL_FPoi
                  bool added)
 {
     const std::optional<Tint> tint = tintFor(picture, target, r, g, b, a, added);
-    constexpr float far = 1 << 20;
-    if (!tint || picture.w <= 0 || picture.h <= 0 ||
-        !std::all_of(std::begin(corners), std::end(corners),
-                     [](SDL_FPoint p) { return std::abs(p.x) < far && std::abs(p.y) < far; }))
+    if (!tint || !turnedWithinReach(picture, corners))
         return false;
     const SDL_Rect bounds{0, 0, target.w, target.h};
     SDL_Rect box{};

@@ -18,6 +18,12 @@ struct RowSpan
 // Each row's part that isn't wholly transparent, of an ARGB8888 picture.
 std::vector<RowSpan> visibleRows(const SDL_Surface& picture);
 
+// Whether blendModulated and blendTurned draw this picture into this target: an ARGB8888 picture
+// into an ARGB8888 or XRGB8888 surface that needs no locking.
+bool blendsInto(const SDL_Surface& picture, const SDL_Surface& target);
+// Whether blendTurned takes these corners: none far off the screen or not a number.
+bool turnedWithinReach(const SDL_Surface& picture, const SDL_FPoint (&corners)[4]);
+
 // Blends an ARGB8888 picture, its colour and alpha multiplied by `mod` (0 to 255 each), into an
 // ARGB8888 or XRGB8888 surface at (x, y), within `clip`: over what is there, or added to it. The
 // pixels come out exactly as the software renderer's copy of the same picture would leave them,

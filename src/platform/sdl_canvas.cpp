@@ -1,5 +1,6 @@
 #include "sdl_canvas.hpp"
 
+#include "bands.hpp"
 #include "blend.hpp"
 #include "engine/engine.hpp"
 
@@ -187,6 +188,8 @@ void SdlCanvas::clearClip()
 void SdlCanvas::quad(SDL_Texture* texture, const Affine& transform, Rect local, Rect uv, Color color,
                      double alpha, engine::BlendMode blend, bool opaque)
 {
+    // Held particles come first, as they were drawn first.
+    drawHeld();
     const Affine t = box_.transform() * transform;
     const SDL_Color c = vertexColor(color, alpha);
     if (c.a == 0 || clippedAway_)
@@ -280,6 +283,23 @@ bool SdlCanvas::blendDirect(const std::string& path, const Affine& transform, Re
         const SDL_Surface* source = images_.source(path, box_.scale);
         if (!source)
             return false;
+        if (holding_) {
+            if (!blendsInto(*source, *target_) || !turnedWithinReach(*source, at))
+                return false;
+            const auto [lowX, highX] = std::minmax({at[0].x, at[1].x, at[2].x, at[3].x});
+            const auto [lowY, highY] = std::minmax({at[0].y, at[1].y, at[2].y, at[3].y});
+            held_.push_back(
+                {source,
+                 nullptr,
+                 true,
+                 {at[0], at[1], at[2], at[3]},
+                 clip,
+                 c,
+                 added,
+                 static_cast<long long>(std::min<float>(highX - lowX, static_cast<float>(target_->w)) *
+                                        std::min<float>(highY - lowY, static_cast<float>(target_->h)))});
+            return true;
+        }
         SDL_RenderFlush(renderer_);
         return blendTurned(*source, *target_, at, clip, c.r, c.g, c.b, c.a, added);
     }
@@ -304,9 +324,63 @@ bool SdlCanvas::blendDirect(const std::string& path, const Affine& transform, Re
     const ImageCache::Pixels::Sized* stretched = images_.stretched(path, box_.scale, w, h);
     if (!stretched)
         return false;
+    if (holding_) {
+        if (!blendsInto(*stretched->surface, *target_))
+            return false;
+        const SDL_FPoint corner{static_cast<float>(placed.x), static_cast<float>(placed.y)};
+        held_.push_back({stretched->surface,
+                         stretched->visible.data(),
+                         false,
+                         {corner, corner, corner, corner},
+                         clip,
+                         c,
+                         added,
+                         static_cast<long long>(w) * h});
+        return true;
+    }
     SDL_RenderFlush(renderer_);
     return blendModulated(*stretched->surface, *target_, placed.x, placed.y, clip, c.r, c.g, c.b, c.a, added,
                           stretched->visible.data());
+}
+
+void SdlCanvas::beginParticles()
+{
+    holding_ = target_ != nullptr;
+}
+
+void SdlCanvas::endParticles()
+{
+    drawHeld();
+    holding_ = false;
+}
+
+void SdlCanvas::drawHeld()
+{
+    if (held_.empty())
+        return;
+    SDL_RenderFlush(renderer_);
+    long long work = 0;
+    for (const Held& h : held_)
+        work += h.pixels;
+    // Bands of some tens of thousands of pixels' work each: fewer aren't worth a thread's waking.
+    constexpr long long bandWork = 256 * 1024;
+    const int rows = target_->h;
+    const int least = work > 0 ? static_cast<int>(std::max<long long>(1, rows * bandWork / work)) : rows;
+    inBands(0, rows, least, [this](int first, int end) {
+        const SDL_Rect band{0, first, target_->w, end - first};
+        for (const Held& h : held_) {
+            SDL_Rect clip{};
+            if (!SDL_IntersectRect(&h.clip, &band, &clip))
+                continue;
+            const SDL_Color& c = h.color;
+            if (h.turned)
+                blendTurned(*h.picture, *target_, h.at, clip, c.r, c.g, c.b, c.a, h.added);
+            else
+                blendModulated(*h.picture, *target_, static_cast<int>(h.at[0].x), static_cast<int>(h.at[0].y),
+                               clip, c.r, c.g, c.b, c.a, h.added, h.visible);
+        }
+    });
+    held_.clear();
 }
 
 void SdlCanvas::drawTintedImage(const std::string& path, const Affine& transform, Rect local, double alpha,

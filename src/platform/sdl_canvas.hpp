@@ -6,6 +6,8 @@
 #include "images.hpp"
 #include "letterbox.hpp"
 
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
 #include <list>
 #include <map>
 #include <tuple>
@@ -87,6 +89,8 @@ class SdlCanvas : public engine::Canvas
                         engine::Rect local, double alpha) override;
     void setClip(engine::Rect content) override;
     void clearClip() override;
+    void beginParticles() override;
+    void endParticles() override;
 
     ImageCache& images() { return images_; }
     // Whether a picture drawn so is blended straight into the screen, and so keeps its pixels:
@@ -125,6 +129,22 @@ class SdlCanvas : public engine::Canvas
     } clip_; // the renderer's clip, in pixels
     SDL_Surface* target_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
+    // An emitter's particles blended straight into the target, held back so that they are drawn
+    // together, shared out by rows among threads, before anything else is drawn.
+    struct Held
+    {
+        const SDL_Surface* picture;
+        const RowSpan* visible; // upright ones only
+        bool turned;
+        SDL_FPoint at[4]; // turned: the corners; upright: at[0] is the top left corner
+        SDL_Rect clip;
+        SDL_Color color;
+        bool added;
+        long long pixels; // about how many it covers
+    };
+    void drawHeld();
+    bool holding_ = false;
+    std::vector<Held> held_;
 };
 
 } // namespace vesk::platform

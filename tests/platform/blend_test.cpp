@@ -17,7 +17,8 @@ namespace {
 
 struct Screen
 {
-    explicit Screen(Uint32 format) : surface(SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, format))
+    explicit Screen(Uint32 format, int w = 160, int h = 120)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format))
     {
         renderer = SDL_CreateSoftwareRenderer(surface);
     }
@@ -166,6 +167,54 @@ TEST(BlendTest, TurnedMatchesTheRenderersTrianglesAtEveryTurnSizeAndPlace)
         }
         SDL_FreeSurface(wide);
         SDL_FreeSurface(square);
+    }
+}
+
+// Draws as large as the screen are shared out in bands of rows among several threads; where the
+// bands meet, the pixels must be the renderer's still.
+TEST(BlendTest, LargeDrawsMatchTheRendererAcrossTheirBands)
+{
+    for (const auto& [format, mode] : screensAndModes) {
+        std::mt19937 random(5);
+        Screen renderer(format, 960, 640), direct(format, 960, 640);
+        sameNoise(renderer, direct, random);
+        SDL_Surface* picture = spot(random);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.renderer, picture);
+        SDL_SetTextureBlendMode(texture, mode);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(texture, 200, 150, 90);
+        SDL_SetTextureAlphaMod(texture, 170);
+        ImageCache::Pixels pixels(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0));
+        const SDL_Rect screen{0, 0, 960, 640};
+        const bool added = mode == SDL_BLENDMODE_ADD;
+        for (const SDL_Rect& to : {SDL_Rect{-30, 20, 1000, 610}, SDL_Rect{100, -50, 700, 333}}) {
+            SDL_RenderCopy(renderer.renderer, texture, nullptr, &to);
+            SDL_RenderFlush(renderer.renderer);
+            const ImageCache::Pixels::Sized* stretched = pixels.at(to.w, to.h);
+            ASSERT_NE(stretched, nullptr);
+            ASSERT_TRUE(blendModulated(*stretched->surface, *direct.surface, to.x, to.y, screen, 200, 150, 90,
+                                       170, added, stretched->visible.data()));
+            ASSERT_TRUE(samePixels(renderer, direct))
+                << SDL_GetPixelFormatName(format) << (added ? " added" : "") << ": copy " << to.w << " x "
+                << to.h;
+        }
+        // A quad turned a fifth of a turn, far larger than its picture.
+        const SDL_Color c{90, 200, 255, 140};
+        const SDL_FPoint corners[4] = {
+            {300.5F, -80.25F}, {990.75F, 250.5F}, {700.25F, 760.5F}, {10.5F, 420.75F}};
+        const SDL_Vertex v[4] = {{corners[0], c, {0, 0}},
+                                 {corners[1], c, {1, 0}},
+                                 {corners[2], c, {1, 1}},
+                                 {corners[3], c, {0, 1}}};
+        static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderSetClipRect(renderer.renderer, &screen);
+        SDL_RenderGeometry(renderer.renderer, texture, v, 4, indices, 6);
+        SDL_RenderFlush(renderer.renderer);
+        ASSERT_TRUE(blendTurned(*picture, *direct.surface, corners, screen, c.r, c.g, c.b, c.a, added));
+        ASSERT_TRUE(samePixels(renderer, direct))
+            << SDL_GetPixelFormatName(format) << (added ? " added" : "") << ": turned";
+        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(picture);
     }
 }
 
