@@ -36,4 +36,7 @@
     #if (Layer = 6) BookSkin(-1, L, "tex/page_order.png", 0, 1, 1) #end
   };
   ItemView(Shown, Spine, Yaw, Tilt, 0.96)
+  // A sign's picture is cut square from the page and has no alpha: where its corner passes the
+  // page's curved edge it shows the viewer's dark panel, not black.
+  #if (Page > 0 & !FitPass) background { srgb <0.2, 0.13, 0.07> } #end
 #end
