@@ -363,7 +363,7 @@ void SdlCanvas::drawHeld()
     for (const Held& h : held_)
         work += h.pixels;
     // Bands of some tens of thousands of pixels' work each: fewer aren't worth a thread's waking.
-    constexpr long long bandWork = 256 * 1024;
+    constexpr long long bandWork = 256LL * 1024;
     const int rows = target_->h;
     const int least = work > 0 ? static_cast<int>(std::max<long long>(1, rows * bandWork / work)) : rows;
     inBands(0, rows, least, [this](int first, int end) {
