@@ -87,7 +87,7 @@
   }
 #end
 object { SideRoom }
-object { ChainObj }
+#if (ChainOn) object { ChainObj } #end
 object { WheelObj }
 SideLight()
 // a faint fill from where the player stands, so that nothing facing them is a black void
