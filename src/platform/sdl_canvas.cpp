@@ -293,6 +293,7 @@ bool SdlCanvas::blendDirect(const std::string& path, const Affine& transform, Re
                  nullptr,
                  true,
                  {at[0], at[1], at[2], at[3]},
+                 {},
                  clip,
                  c,
                  added,
@@ -327,11 +328,11 @@ bool SdlCanvas::blendDirect(const std::string& path, const Affine& transform, Re
     if (holding_) {
         if (!blendsInto(*stretched->surface, *target_))
             return false;
-        const SDL_FPoint corner{static_cast<float>(placed.x), static_cast<float>(placed.y)};
         held_.push_back({stretched->surface,
                          stretched->visible.data(),
                          false,
-                         {corner, corner, corner, corner},
+                         {},
+                         {placed.x, placed.y},
                          clip,
                          c,
                          added,
@@ -362,7 +363,7 @@ void SdlCanvas::drawHeld()
     long long work = 0;
     for (const Held& h : held_)
         work += h.pixels;
-    // Bands of some tens of thousands of pixels' work each: fewer aren't worth a thread's waking.
+    // Bands of a quarter of a million pixels' work each at least: less isn't worth waking a thread.
     constexpr long long bandWork = 256LL * 1024;
     const int rows = target_->h;
     const int least = work > 0 ? static_cast<int>(std::max<long long>(1, rows * bandWork / work)) : rows;
@@ -376,8 +377,8 @@ void SdlCanvas::drawHeld()
             if (h.turned)
                 blendTurned(*h.picture, *target_, h.at, clip, c.r, c.g, c.b, c.a, h.added);
             else
-                blendModulated(*h.picture, *target_, static_cast<int>(h.at[0].x), static_cast<int>(h.at[0].y),
-                               clip, c.r, c.g, c.b, c.a, h.added, h.visible);
+                blendModulated(*h.picture, *target_, h.place.x, h.place.y, clip, c.r, c.g, c.b, c.a, h.added,
+                               h.visible);
         }
     });
     held_.clear();

@@ -136,7 +136,8 @@ class SdlCanvas : public engine::Canvas
         const SDL_Surface* picture;
         const RowSpan* visible; // upright ones only
         bool turned;
-        SDL_FPoint at[4]; // turned: the corners; upright: at[0] is the top left corner
+        SDL_FPoint at[4]; // turned: its corners
+        SDL_Point place;  // upright: its top left corner
         SDL_Rect clip;
         SDL_Color color;
         bool added;
