@@ -10,11 +10,12 @@
   cylinder { <0, 0.085, 0>, <0, 0.113, 0>, 0.0052 }
   texture { Steel } texture { pigment { srgbt <0.2, 0.18, 0.16, 0.55> } finish { diffuse 0.6 } }
 }
-#declare Apart = union { object { DriverGrip } union { object { CrossBit } object { HexShank } translate y * 0.05 } };
+#declare LooseCross = union { object { CrossBit } object { HexShank } };
+#declare Apart = union { object { DriverGrip } object { LooseCross translate y * 0.05 } };
 #declare Shown = object {
   #switch (Part)
     #case (1) DriverGrip #break
-    #case (2) union { object { CrossBit } object { HexShank } } #break
+    #case (2) LooseCross #break
     #case (3) union { object { FlatBit } object { HexShank } } #break
     #case (4) union { object { DriverGrip } object { CrossBit } } #break
     #case (5) Apart #break
